@@ -1,0 +1,20 @@
+// The one resolver for the fixed paths a device keeps (/system/..., /data/...).
+#ifndef PLATFORM_DEVICE_PATH_H
+#define PLATFORM_DEVICE_PATH_H
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/export.h"
+
+namespace platform {
+
+// Maps a fixed device path under the directory named by DEVICE_ROOT (read at each call).
+// Refuses, with a reason in *whyNot and a log line, a relative path, a ".." part, a NUL byte,
+// or a root that is unset or not an existing directory. A trailing "/" is kept.
+PLATFORM_API std::optional<std::string> ResolveDevicePath(std::string_view fixedPath, std::string *whyNot = nullptr);
+
+}  // namespace platform
+
+#endif
