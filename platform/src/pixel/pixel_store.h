@@ -57,4 +57,9 @@ PLATFORM_API PixelStoreRef AllocatePixelStore(int32_t width, int32_t height, int
 
 }  // namespace platform
 
+// The newer interface's handle: one reference to a store.
+struct OH_PixelmapNative {
+    platform::PixelStoreRef store;
+};
+
 #endif
