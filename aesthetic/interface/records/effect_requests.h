@@ -1,0 +1,98 @@
+// Request records of the module's functions other than composition: each holds its inputs, its result
+// (status -1 until the work succeeds) and its pixel map.
+#ifndef AESTHETIC_INTERFACE_RECORDS_EFFECT_REQUESTS_H
+#define AESTHETIC_INTERFACE_RECORDS_EFFECT_REQUESTS_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "aesthetic/clock_core/clock_records.h"
+#include "aesthetic/interface/records/clock_request.h"
+#include "aesthetic/interface/records/geometry.h"
+#include "aesthetic/interface/records/subjects.h"
+
+struct NativePixelMap;     // older interface, owned by its JavaScript object
+struct OH_PixelmapNative;  // newer interface, released with OH_PixelmapNative_Release
+
+using PixelMapNativeHandle = std::shared_ptr<OH_PixelmapNative>;
+
+struct DetectEffectResult {
+    int32_t status = -1;
+    std::vector<Rect> humanRects;
+    std::vector<Rect> dogRects;
+    std::vector<Rect> catRects;
+};
+
+struct DOFImageResult {
+    int32_t status = -1;
+    std::vector<uint8_t> foreground;  // RGBA, width x height x 4 of the request's image size
+};
+
+struct DetectEffectRequest {
+    DetectEffectResult result;
+    PixelMapNativeHandle pixelMap;
+    std::string effectName;
+    std::string cachePath;
+};
+
+struct SegEffectRequest {
+    Point imageSize;
+    bool isDof = false;
+    SegEffectResult result = SegEffectResult{-1, MakeMask(), Rect{}, Point{}};
+    std::vector<uint8_t> foreground;  // RGBA, only with isDof
+    PixelMapNativeHandle pixelMap;
+    std::string effectName;
+    std::string cachePath;
+};
+
+struct DofImageRequest {
+    Point imageSize;
+    Mask smallMask = MakeMask();
+    DOFImageResult result;
+    PixelMapNativeHandle pixelMap;
+    Point originSize;
+    Rect cropRect;
+};
+
+struct ImageComplexityRequest {
+    std::vector<Rect> cropRects;
+    NativePixelMap *pixelMap = nullptr;
+    std::vector<float> results;  // one score per crop rectangle
+};
+
+struct SaliencyRequest {
+    NativePixelMap *pixelMap = nullptr;
+    float x = 0.0f;
+    float y = 0.0f;
+    int32_t status = -1;
+};
+
+struct HashRequest {
+    int32_t status = 0;  // -1 after a failed read
+    NativePixelMap *pixelMap = nullptr;
+    uint64_t hash = 0;
+};
+
+struct DefaultTimeRequest {
+    AestheticTimeInfo timeInfo;
+    int32_t hash = 0;
+    AestheticTimeResult result;
+};
+
+struct DofStatusRequest {
+    AestheticTimeInfo timeInfo;
+    Rect cropRect;
+    Point deviceInfo;    // screen size
+    Point pixelMapInfo;  // picture size
+    Mask smallMask = MakeMask();
+    bool isDof = false;
+};
+
+struct AestheticTimeData {
+    AestheticTimeInfo timeInfo;
+    AestheticTimeResult timeResult;
+};
+
+#endif
