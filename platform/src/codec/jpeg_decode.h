@@ -1,0 +1,22 @@
+// JPEG streams in memory to 8-bit RGBA with alpha 255 (libjpeg-turbo's colour conversion).
+#ifndef PLATFORM_SRC_CODEC_JPEG_DECODE_H
+#define PLATFORM_SRC_CODEC_JPEG_DECODE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "codec_types.h"
+#include "platform/export.h"
+
+namespace platform::codec {
+
+// Reads the size from the frame header. On failure `error` holds libjpeg's message.
+PLATFORM_API bool ReadJpegHeader(const uint8_t *data, size_t size, ImageHeader &header, std::string &error);
+
+// Decodes the whole stream; a cut or damaged stream fails rather than yielding grey rows.
+PLATFORM_API bool DecodeJpeg(const uint8_t *data, size_t size, DecodedImage &image, std::string &error);
+
+}  // namespace platform::codec
+
+#endif
