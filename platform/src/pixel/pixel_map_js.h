@@ -1,5 +1,5 @@
 // JavaScript pixel-map objects: a per-env class "PixelMap", tagged with libplatform's type tag and
-// wrapping {store, cached old handle, released}.
+// wrapping {store, cached old handle, released}. Callers are on the env's JavaScript thread.
 #ifndef PLATFORM_SRC_PIXEL_PIXEL_MAP_JS_H
 #define PLATFORM_SRC_PIXEL_PIXEL_MAP_JS_H
 
@@ -15,6 +15,10 @@ PLATFORM_API napi_value WrapPixelStore(napi_env env, PixelStoreRef store);
 
 // The store of a live JavaScript pixel map; nullptr for other values and released maps.
 PLATFORM_API PixelStoreRef UnwrapPixelStore(napi_env env, napi_value value);
+
+// The older interface's handle cached in a live JavaScript pixel map, made at first use; it keeps the
+// store until the object's finaliser. nullptr for other values and released maps.
+PLATFORM_API NativePixelMap_ *CachedOldHandle(napi_env env, napi_value value);
 
 }  // namespace platform
 

@@ -55,10 +55,43 @@ PLATFORM_API uint32_t TightStride(int32_t format, int32_t width);
 PLATFORM_API PixelStoreRef AllocatePixelStore(int32_t width, int32_t height, int32_t format, int32_t alphaType,
                                               uint32_t rowStride = 0);
 
+enum class ShapeCheck { kOk, kBad, kTooLarge };
+
+// Checks a store's shape (rowStride 0 means tight) and gives its byte count:
+// stride x height, x 3/2 for NV21/NV12. kTooLarge above 1 GiB.
+PLATFORM_API ShapeCheck CheckStoreShape(int32_t width, int32_t height, int32_t format, uint32_t rowStride,
+                                        size_t *byteCount);
+
+// Each caller maps the ways a store cannot be made to its own interface's codes.
+struct StoreFailureCodes {
+    int badShape;
+    int tooLarge;
+    int allocFailed;
+};
+
+// Like AllocatePixelStore, with the failure's code in *failure (an injected "alloc" fault's own code when
+// it names one). `zeroed` false is for callers that overwrite every byte at once.
+PLATFORM_API PixelStoreRef CreatePixelStore(int32_t width, int32_t height, int32_t format, int32_t alphaType,
+                                            uint32_t rowStride, bool zeroed, const StoreFailureCodes &codes,
+                                            int *failure);
+
+// Row 0 of the store, adding one lock (a locked store is never resized).
+PLATFORM_API uint8_t *LockPixels(PixelStore &store);
+// Removes one lock; false when none is held.
+PLATFORM_API bool UnlockPixels(PixelStore &store);
+
+// Bytes of the picture in tight rows: w x h x B/px, w x h x 3/2 for NV21/NV12; 0 for an unknown format.
+PLATFORM_API size_t TightByteCount(int32_t format, int32_t width, int32_t height);
+
 }  // namespace platform
 
 // The newer interface's handle: one reference to a store.
 struct OH_PixelmapNative {
+    platform::PixelStoreRef store;
+};
+
+// The older interface's handle, cached in the JavaScript pixel map and freed by its finaliser.
+struct NativePixelMap_ {
     platform::PixelStoreRef store;
 };
 

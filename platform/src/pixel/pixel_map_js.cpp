@@ -1,0 +1,314 @@
+#include "pixel_map_js.h"
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <string>
+
+#include "js_errors.h"
+
+namespace platform {
+namespace {
+
+// libplatform's fixed tag: "platform" "PixelMap" as two words. Every env recognises it.
+constexpr napi_type_tag kPixelMapTag = {0x706c6174666f726dULL, 0x506978656c4d6170ULL};
+
+struct PixelMapData {
+    PixelStoreRef store;                         // null once released
+    std::unique_ptr<NativePixelMap_> oldHandle;  // made at first use, kept until the finaliser
+    bool released = false;
+};
+
+// One "PixelMap" class per env; an env's instance data belongs to its module, so it is not used here.
+struct Classes {
+    std::mutex mutex;
+    std::map<napi_env, napi_ref> constructors;
+};
+
+Classes &ClassState() {
+    static Classes *classes = new Classes;
+    return *classes;
+}
+
+void ForgetClass(void *arg) {
+    napi_env env = static_cast<napi_env>(arg);
+    napi_ref ref = nullptr;
+    {
+        Classes &classes = ClassState();
+        std::lock_guard<std::mutex> lock(classes.mutex);
+        auto found = classes.constructors.find(env);
+        if (found == classes.constructors.end()) {
+            return;
+        }
+        ref = found->second;
+        classes.constructors.erase(found);
+    }
+    napi_delete_reference(env, ref);
+}
+
+void FinalizeData(napi_env, void *data, void *) { delete static_cast<PixelMapData *>(data); }
+
+PixelMapData *DataOf(napi_env env, napi_value value) {
+    napi_valuetype type = napi_undefined;
+    if (value == nullptr || napi_typeof(env, value, &type) != napi_ok || type != napi_object) {
+        return nullptr;
+    }
+    bool tagged = false;
+    if (napi_check_object_type_tag(env, value, &kPixelMapTag, &tagged) != napi_ok || !tagged) {
+        return nullptr;
+    }
+    void *data = nullptr;
+    if (napi_unwrap(env, value, &data) != napi_ok) {
+        return nullptr;
+    }
+    return static_cast<PixelMapData *>(data);
+}
+
+// The method's receiver, or nullptr with the exception thrown.
+PixelMapData *LiveReceiver(napi_env env, napi_value self, const char *method) {
+    PixelMapData *data = DataOf(env, self);
+    if (data == nullptr) {
+        ThrowExpected(env, "a PixelMap", "this", self);
+        return nullptr;
+    }
+    if (data->released) {
+        napi_throw_error(env, nullptr, (std::string(method) + ": the pixel map was released").c_str());
+        return nullptr;
+    }
+    return data;
+}
+
+napi_value Receiver(napi_env env, napi_callback_info info, size_t *argc, napi_value *argv) {
+    napi_value self = nullptr;
+    napi_get_cb_info(env, info, argc, argv, &self, nullptr);
+    return self;
+}
+
+napi_value Int32(napi_env env, int32_t value) {
+    napi_value result = nullptr;
+    napi_create_int32(env, value, &result);
+    return result;
+}
+
+napi_value Undefined(napi_env env) {
+    napi_value result = nullptr;
+    napi_get_undefined(env, &result);
+    return result;
+}
+
+napi_value GetImageInfo(napi_env env, napi_callback_info info) {
+    PixelMapData *data = LiveReceiver(env, Receiver(env, info, nullptr, nullptr), "getImageInfo");
+    if (data == nullptr) {
+        return nullptr;
+    }
+    PixelStore &store = *data->store;
+    int32_t width, height, format, alphaType;
+    uint32_t stride;
+    {
+        std::lock_guard<std::mutex> lock(store.metadataMutex);
+        width = store.width;
+        height = store.height;
+        format = store.format;
+        alphaType = store.alphaType;
+        stride = store.rowStride;
+    }
+    napi_value result = nullptr;
+    napi_value size = nullptr;
+    napi_value strideValue = nullptr;
+    napi_create_object(env, &result);
+    napi_create_object(env, &size);
+    napi_set_named_property(env, size, "width", Int32(env, width));
+    napi_set_named_property(env, size, "height", Int32(env, height));
+    napi_set_named_property(env, result, "size", size);
+    napi_set_named_property(env, result, "pixelFormat", Int32(env, format));
+    napi_set_named_property(env, result, "alphaType", Int32(env, alphaType));
+    napi_create_uint32(env, stride, &strideValue);
+    napi_set_named_property(env, result, "stride", strideValue);
+    return result;
+}
+
+size_t ElementSize(napi_typedarray_type type) {
+    switch (type) {
+        case napi_int8_array:
+        case napi_uint8_array:
+        case napi_uint8_clamped_array:
+            return 1;
+        case napi_int16_array:
+        case napi_uint16_array:
+            return 2;
+        case napi_int32_array:
+        case napi_uint32_array:
+        case napi_float32_array:
+            return 4;
+        case napi_float64_array:
+        case napi_bigint64_array:
+        case napi_biguint64_array:
+            return 8;
+    }
+    return 1;
+}
+
+// The writable bytes of an ArrayBuffer or typed array; false for other values.
+bool BufferBytes(napi_env env, napi_value value, uint8_t **bytes, size_t *length) {
+    bool is = false;
+    if (napi_is_arraybuffer(env, value, &is) == napi_ok && is) {
+        void *data = nullptr;
+        napi_get_arraybuffer_info(env, value, &data, length);
+        *bytes = static_cast<uint8_t *>(data);
+        return true;
+    }
+    if (napi_is_typedarray(env, value, &is) == napi_ok && is) {
+        napi_typedarray_type type = napi_uint8_array;
+        size_t elements = 0;
+        void *data = nullptr;
+        napi_get_typedarray_info(env, value, &type, &elements, &data, nullptr, nullptr);
+        *bytes = static_cast<uint8_t *>(data);
+        *length = elements * ElementSize(type);
+        return true;
+    }
+    return false;
+}
+
+// Copies the store into tight rows: the Y plane and the chroma rows of NV21/NV12 each lose their padding.
+void CopyTightRows(const PixelStore &store, uint8_t *dst) {
+    const size_t row = TightStride(store.format, store.width);
+    size_t rows = static_cast<size_t>(store.height);
+    if (BytesPerPixel(store.format) == 0) {
+        rows += rows / 2;
+    }
+    const uint8_t *src = store.bytes.get();
+    if (row == store.rowStride) {
+        std::memcpy(dst, src, row * rows);
+        return;
+    }
+    for (size_t y = 0; y < rows; ++y) {
+        std::memcpy(dst + y * row, src + y * store.rowStride, row);
+    }
+}
+
+napi_value ReadPixelsToBuffer(napi_env env, napi_callback_info info) {
+    size_t argc = 1;
+    napi_value buffer = nullptr;
+    napi_value self = Receiver(env, info, &argc, &buffer);
+    PixelMapData *data = LiveReceiver(env, self, "readPixelsToBuffer");
+    if (data == nullptr) {
+        return nullptr;
+    }
+    if (argc < 1) {
+        buffer = Undefined(env);
+    }
+    uint8_t *bytes = nullptr;
+    size_t length = 0;
+    if (!BufferBytes(env, buffer, &bytes, &length)) {
+        ThrowExpected(env, "an ArrayBuffer or typed array", "buffer", buffer);
+        return nullptr;
+    }
+    PixelStore &store = *data->store;
+    std::lock_guard<std::mutex> lock(store.metadataMutex);
+    const size_t needed = TightByteCount(store.format, store.width, store.height);
+    if (length < needed) {
+        const std::string message = "readPixelsToBuffer: the buffer holds " + std::to_string(length) +
+                                    " bytes but the pixel map needs " + std::to_string(needed);
+        napi_throw_range_error(env, nullptr, message.c_str());
+        return nullptr;
+    }
+    CopyTightRows(store, bytes);
+    return Undefined(env);
+}
+
+napi_value Release(napi_env env, napi_callback_info info) {
+    napi_value self = Receiver(env, info, nullptr, nullptr);
+    PixelMapData *data = DataOf(env, self);
+    if (data == nullptr) {
+        ThrowExpected(env, "a PixelMap", "this", self);
+        return nullptr;
+    }
+    if (data->released) {
+        napi_throw_error(env, nullptr, "release: the pixel map was already released");
+        return nullptr;
+    }
+    data->released = true;
+    data->store.reset();
+    return Undefined(env);
+}
+
+napi_value Construct(napi_env env, napi_callback_info info) { return Receiver(env, info, nullptr, nullptr); }
+
+napi_value PixelMapClass(napi_env env) {
+    Classes &classes = ClassState();
+    napi_ref ref = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(classes.mutex);
+        auto found = classes.constructors.find(env);
+        if (found != classes.constructors.end()) {
+            ref = found->second;
+        }
+    }
+    napi_value constructor = nullptr;
+    if (ref != nullptr) {
+        napi_get_reference_value(env, ref, &constructor);
+        return constructor;
+    }
+    const napi_property_descriptor methods[] = {
+        {"getImageInfo", nullptr, GetImageInfo, nullptr, nullptr, nullptr, napi_default, nullptr},
+        {"readPixelsToBuffer", nullptr, ReadPixelsToBuffer, nullptr, nullptr, nullptr, napi_default, nullptr},
+        {"release", nullptr, Release, nullptr, nullptr, nullptr, napi_default, nullptr},
+    };
+    if (napi_define_class(env, "PixelMap", NAPI_AUTO_LENGTH, Construct, nullptr, 3, methods, &constructor) != napi_ok ||
+        napi_create_reference(env, constructor, 1, &ref) != napi_ok) {
+        return nullptr;
+    }
+    {
+        std::lock_guard<std::mutex> lock(classes.mutex);
+        classes.constructors[env] = ref;
+    }
+    napi_add_env_cleanup_hook(env, ForgetClass, env);
+    return constructor;
+}
+
+}  // namespace
+
+napi_value WrapPixelStore(napi_env env, PixelStoreRef store) {
+    if (env == nullptr || store == nullptr) {
+        return nullptr;
+    }
+    napi_value constructor = PixelMapClass(env);
+    napi_value object = nullptr;
+    if (constructor == nullptr || napi_new_instance(env, constructor, 0, nullptr, &object) != napi_ok ||
+        napi_type_tag_object(env, object, &kPixelMapTag) != napi_ok) {
+        return nullptr;
+    }
+    PixelMapData *data = new (std::nothrow) PixelMapData;
+    if (data == nullptr) {
+        return nullptr;
+    }
+    data->store = std::move(store);
+    if (napi_wrap(env, object, data, FinalizeData, nullptr, nullptr) != napi_ok) {
+        delete data;
+        return nullptr;
+    }
+    return object;  // the finaliser owns `data` now
+}
+
+PixelStoreRef UnwrapPixelStore(napi_env env, napi_value value) {
+    PixelMapData *data = DataOf(env, value);
+    if (data == nullptr || data->released) {
+        return nullptr;
+    }
+    return data->store;
+}
+
+NativePixelMap_ *CachedOldHandle(napi_env env, napi_value value) {
+    PixelMapData *data = DataOf(env, value);
+    if (data == nullptr || data->released) {
+        return nullptr;
+    }
+    if (data->oldHandle == nullptr) {
+        data->oldHandle.reset(new (std::nothrow) NativePixelMap_{data->store});
+    }
+    return data->oldHandle.get();
+}
+
+}  // namespace platform
