@@ -11,8 +11,9 @@
 #include "aesthetic/interface/records/geometry.h"
 #include "aesthetic/interface/records/subjects.h"
 
-// Older-interface pixel map handle, owned by its JavaScript object.
-struct NativePixelMap;
+// Older-interface pixel map handle, owned by its JavaScript object (image_pixel_map_mdk.h).
+struct NativePixelMap_;
+typedef struct NativePixelMap_ NativePixelMap;
 
 struct AestheticCompositionResult {
     int32_t status = 0;  // -1 failed

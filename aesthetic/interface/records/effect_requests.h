@@ -13,8 +13,11 @@
 #include "aesthetic/interface/records/geometry.h"
 #include "aesthetic/interface/records/subjects.h"
 
-struct NativePixelMap;     // older interface, owned by its JavaScript object
-struct OH_PixelmapNative;  // newer interface, released with OH_PixelmapNative_Release
+// Older interface, owned by its JavaScript object (image_pixel_map_mdk.h).
+struct NativePixelMap_;
+typedef struct NativePixelMap_ NativePixelMap;
+// Newer interface, released with OH_PixelmapNative_Release.
+struct OH_PixelmapNative;
 
 using PixelMapNativeHandle = std::shared_ptr<OH_PixelmapNative>;
 
