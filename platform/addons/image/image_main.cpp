@@ -1,7 +1,8 @@
 // image.node: the JavaScript side of pixel maps, image sources and packers for tests and examples.
-#include <node_api.h>
+#include "image_areas.h"
 
 NAPI_MODULE_INIT() {
-    (void)env;
+    image::DefinePixelMapApi(env, exports);
+    // Image codec area: image::DefineCodecApi(env, exports) goes here.
     return exports;
 }
