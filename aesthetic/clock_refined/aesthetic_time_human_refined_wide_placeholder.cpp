@@ -1,0 +1,11 @@
+// Least behaviour until AestheticTimeHumanReFinedWide is built: enough for the module to answer, logged for dispatch
+// tests.
+#include "aesthetic/clock_refined/aesthetic_time_human_refined_wide.h"
+#include "aesthetic/interface/aesthetic_log.h"
+
+void AestheticTimeHumanReFinedWide::dealAestheticTime(AestheticCompositionData *, AestheticTimeResult &result) {
+    AC_LOGI("placeholder AestheticTimeHumanReFinedWide::dealAestheticTime");
+    result.status = 0;
+    result.timeType = 12;
+    result.coordinate = Point{0, 0, 0.0};
+}

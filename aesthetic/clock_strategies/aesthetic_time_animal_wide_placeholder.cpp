@@ -1,0 +1,12 @@
+// Least behaviour until AestheticTimeAnimalWide is built: enough for the module to answer, logged for dispatch tests.
+#include "aesthetic/clock_strategies/aesthetic_time_animal_wide.h"
+#include "aesthetic/interface/aesthetic_log.h"
+
+AestheticTimeResult AestheticTimeAnimalWide::dealAestheticMeshPoster(AestheticCompositionData *) {
+    AC_LOGI("placeholder AestheticTimeAnimalWide::dealAestheticMeshPoster");
+    AestheticTimeResult result;
+    result.status = 0;
+    result.timeType = 12;
+    result.coordinate = Point{0, 0, 0.0};
+    return result;
+}

@@ -1,0 +1,14 @@
+// Clock placement for human photos on square screens.
+#ifndef AESTHETIC_CLOCK_STRATEGIES_AESTHETIC_TIME_HUMAN_SQUARE_H
+#define AESTHETIC_CLOCK_STRATEGIES_AESTHETIC_TIME_HUMAN_SQUARE_H
+
+#include "aesthetic/clock_core/clock_records.h"
+#include "aesthetic/interface/records/composition_data.h"
+
+class AestheticTimeHumanSquare {
+public:
+    // The chosen mesh-poster clock for the record's current device and time request.
+    AestheticTimeResult dealAestheticMeshPoster(AestheticCompositionData *data);
+};
+
+#endif

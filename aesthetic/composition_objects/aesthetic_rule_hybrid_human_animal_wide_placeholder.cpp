@@ -1,0 +1,12 @@
+// Least behaviour until AestheticRuleHybridHumanAnimalWide is built: enough for the module to answer, logged for
+// dispatch tests.
+#include "aesthetic/composition/aesthetic_rule_utils.h"
+#include "aesthetic/composition/crop_params.h"
+#include "aesthetic/composition_objects/aesthetic_rule_hybrid_human_animal_wide.h"
+#include "aesthetic/interface/aesthetic_log.h"
+
+void AestheticRuleHybridHumanAnimalWide::dealAesthetic(AestheticCompositionData *data) {
+    AC_LOGI("placeholder AestheticRuleHybridHumanAnimalWide::dealAesthetic");
+    const AestheticExtraData extra{data->deviceInfo, data->pixelMapInfo, data->deviceType, 0.775};
+    data->compositionResult.cropRect = AestheticRuleUtils::getCompositionResultWithDefaultCentre(extra);
+}

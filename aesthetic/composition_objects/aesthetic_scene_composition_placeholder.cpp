@@ -1,0 +1,11 @@
+// Least behaviour until AestheticSceneComposition is built: enough for the module to answer, logged for dispatch tests.
+#include "aesthetic/composition/aesthetic_rule_utils.h"
+#include "aesthetic/composition/crop_params.h"
+#include "aesthetic/composition_objects/aesthetic_scene_composition.h"
+#include "aesthetic/interface/aesthetic_log.h"
+
+void AestheticSceneComposition::dealAesthetic(AestheticCompositionData *data) {
+    AC_LOGI("placeholder AestheticSceneComposition::dealAesthetic");
+    const AestheticExtraData extra{data->deviceInfo, data->pixelMapInfo, data->deviceType, 0.775};
+    data->compositionResult.cropRect = AestheticRuleUtils::getCompositionResultWithDefaultCentre(extra);
+}
