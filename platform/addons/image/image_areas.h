@@ -9,7 +9,8 @@ namespace image {
 // PixelMapFormat, AlphaType, createPixelMap (image_pixelmap.cpp).
 void DefinePixelMapApi(napi_env env, napi_value exports);
 
-// createImageSource, createImagePacker: declared here by the image-codec area.
+// createImageSource, createImagePacker (codec_api.cpp).
+void DefineCodecApi(napi_env env, napi_value exports);
 
 }  // namespace image
 

@@ -3,6 +3,6 @@
 
 NAPI_MODULE_INIT() {
     image::DefinePixelMapApi(env, exports);
-    // Image codec area: image::DefineCodecApi(env, exports) goes here.
+    image::DefineCodecApi(env, exports);
     return exports;
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "multimedia/image_framework/image/image_common.h"
+#include "pixel/native_call.h"
 #include "registry.h"
 
 namespace platform::codec {
@@ -24,7 +25,7 @@ Image_ErrorCode RunEntry(const char *fn, Image_ErrorCode ownFailure, Body &&body
     try {
         std::string args;
         if (const auto fault = FaultHit(fn, ownFailure)) {
-            result = static_cast<Image_ErrorCode>(*fault);
+            result = ToImageCode(*fault, ownFailure);
         } else {
             result = body(args);
         }

@@ -5,6 +5,7 @@
 #include "codec_types.h"
 #include "image_codec.h"
 #include "jpeg_decode.h"
+#include "pixel/native_call.h"
 #include "png_decode.h"
 #include "registry.h"
 
@@ -78,11 +79,15 @@ Image_ErrorCode DecodeToStore(const std::vector<uint8_t> &bytes, int32_t pixelFo
         return DecodeFailed(WithKind(kind, reason), error);
     }
     const int32_t alphaType = image.hasAlpha ? kAlphaUnpremultiplied : kAlphaOpaque;
-    PixelStoreRef made = AllocatePixelStore(image.width, image.height, pixelFormat, alphaType);
+    // Every byte is written below, so the store is not zeroed first.
+    int failure = IMAGE_ALLOC_FAILED;
+    PixelStoreRef made =
+        CreatePixelStore(image.width, image.height, pixelFormat, alphaType, 0, false,
+                         StoreFailureCodes{IMAGE_BAD_PARAMETER, IMAGE_TOO_LARGE, IMAGE_ALLOC_FAILED}, &failure);
     if (made == nullptr) {
         error = "cannot allocate the pixel store";
         LogPlatform(LOG_ERROR, "image decode failed: %{public}s", error.c_str());
-        return IMAGE_ALLOC_FAILED;
+        return ToImageCode(failure, IMAGE_ALLOC_FAILED);
     }
     const size_t rowBytes = static_cast<size_t>(image.width) * 4;
     for (int32_t y = 0; y < image.height; ++y) {

@@ -5,6 +5,7 @@
 #include "codec_types.h"
 #include "image_codec.h"
 #include "jpeg_encode.h"
+#include "pixel/native_call.h"
 #include "pixel_rows.h"
 #include "png_encode.h"
 #include "registry.h"
@@ -15,7 +16,7 @@ namespace {
 Image_ErrorCode EncodeFailed(const std::string &reason, std::string &error, int code = IMAGE_ENCODE_FAILED) {
     error = reason;
     LogPlatform(LOG_ERROR, "image encode failed: %{public}s", reason.c_str());
-    return static_cast<Image_ErrorCode>(code);
+    return ToImageCode(code, IMAGE_ENCODE_FAILED);
 }
 
 }  // namespace

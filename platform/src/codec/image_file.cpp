@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "image_codec.h"
+#include "pixel/native_call.h"
 #include "registry.h"
 
 namespace platform::codec {
@@ -16,7 +17,7 @@ Image_ErrorCode Refuse(const std::string &path, const std::string &reason, std::
                        int code = IMAGE_BAD_SOURCE) {
     error = "cannot read " + path + ": " + reason;
     LogPlatform(LOG_ERROR, "image source %{public}s", error.c_str());
-    return static_cast<Image_ErrorCode>(code);
+    return ToImageCode(code, IMAGE_BAD_SOURCE);
 }
 
 // Closes the descriptor on every path out of ReadImageFile.
