@@ -59,6 +59,18 @@ struct DofImageRequest {
     Rect cropRect;
 };
 
+struct AestheticNetworkRequest {
+    std::vector<Point> deviceInfos;         // x: device width, y: device height
+    std::vector<Rect> aestheticInputRects;  // stored candidates, read only with isDBData
+    PixelMapNativeHandle pixelMap;
+    bool isDBData = false;
+    Point imageSize;
+    std::vector<Rect> rects;  // one crop per device once computed
+    int32_t status = -1;
+    std::string effectName;
+    std::string cachePath;
+};
+
 struct ImageComplexityRequest {
     std::vector<Rect> cropRects;
     NativePixelMap *pixelMap = nullptr;
