@@ -89,7 +89,15 @@ test('both native interfaces report the same shape', () => {
   }
 });
 
-test('a pixel map held by native code outlives its release from JavaScript', () => {
+// Collects garbage and lets Node run the native finalisers it defers to the event loop.
+async function collect() {
+  for (let i = 0; i < 3; i++) {
+    gc();
+    await new Promise((resolve) => setImmediate(resolve));
+  }
+}
+
+test('a pixel map held by native code outlives its release from JavaScript', async () => {
   const rgba = pattern(4 * 3 * 3, 5);
   let pm = image.createPixelMap(rgba, { size: { width: 3, height: 3 } });
   assert.strictEqual(testkit.inspectPixelMap(pm).refs, 2);  // the object and its old handle
@@ -98,7 +106,7 @@ test('a pixel map held by native code outlives its release from JavaScript', () 
   pm.release();
   assert.throws(() => testkit.inspectPixelMap(pm), TypeError);
   pm = null;
-  gc();
+  await collect();  // the object's finaliser frees its wrap and old handle
   assert.deepStrictEqual(new Uint8Array(testkit.readHeld(id)), rgba);
   testkit.releaseHeld(id);
   assert.throws(() => testkit.readHeld(id), {
