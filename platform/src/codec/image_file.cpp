@@ -15,7 +15,11 @@ namespace {
 
 Image_ErrorCode Refuse(const std::string &path, const std::string &reason, std::string &error,
                        int code = IMAGE_BAD_SOURCE) {
-    error = "cannot read " + path + ": " + reason;
+    std::string shown;  // a NUL would cut the log line short
+    for (char c : path) {
+        shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+    }
+    error = "cannot read " + shown + ": " + reason;
     LogPlatform(LOG_ERROR, "image source %{public}s", error.c_str());
     return ToImageCode(code, IMAGE_BAD_SOURCE);
 }
@@ -31,6 +35,10 @@ struct FileCloser {
 Image_ErrorCode ReadImageFile(const std::string &path, std::vector<uint8_t> &bytes, std::string &error) {
     if (const auto fault = FaultHit("open", IMAGE_BAD_SOURCE)) {
         return Refuse(path, "injected open fault", error, *fault);
+    }
+    // open() would stop at a NUL and read another file than the one named.
+    if (path.empty() || path.find('\0') != std::string::npos) {
+        return Refuse(path, "the path is empty or holds a NUL byte", error);
     }
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {

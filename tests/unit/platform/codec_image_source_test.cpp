@@ -169,6 +169,7 @@ TEST_F(ImageSourceTest, FilesThatCannotBeReadAreBadSources) {
         {"/nonexistent/picture.png", "No such file or directory"},
         {File("empty.png", {}), "the file is empty"},
         {directory, "not a regular file"},
+        {File("nul.png", {}) + std::string(1, '\0') + "x", "holds a NUL byte"},
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.uri);
@@ -176,7 +177,7 @@ TEST_F(ImageSourceTest, FilesThatCannotBeReadAreBadSources) {
         OH_ImageSourceNative *source = nullptr;
         EXPECT_EQ(Open(test.uri, &source), IMAGE_BAD_SOURCE);
         EXPECT_EQ(source, nullptr);
-        EXPECT_TRUE(LogsContain(test.uri) && LogsContain(test.logged)) << AllLogs();
+        EXPECT_TRUE(LogsContain(test.uri.substr(0, test.uri.find('\0'))) && LogsContain(test.logged)) << AllLogs();
     }
     rmdir(directory);
 }
