@@ -3,6 +3,8 @@
 #define AESTHETIC_CLOCK_CORE_CLOCK_RECORDS_H
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -74,6 +76,9 @@ struct ClockMarkInfo {
     int32_t minOverlapType = 0;
     int32_t minProtectedOverlapType = 0;
     int32_t minCoverageType = 0;
+
+    // One info line per measure, each with its cell and style.
+    void print(const std::string &name) const;
 };
 
 struct EachClockAllPositionInfo {
@@ -85,13 +90,21 @@ struct EachClockAllPositionInfo {
     std::vector<Point> midLocations;
     std::vector<Point> bottomLocations;
     std::vector<Point> topLocations;
+
+    // The preferred cells of a grid of `columns` x `rows` steps: the corners and the middle of the top
+    // and bottom rows. A grid narrower than two steps uses column 0 as its middle.
+    void setPreferredLocations(int32_t columns, int32_t rows);
 };
 
+// Clock style -> its candidates. Ordered by style, so that every pick by hash walks the styles in the
+// same order on every build.
+using ClockStyleInfoMap = std::map<int32_t, EachClockAllPositionInfo>;
+
 struct AllClockPositionInfo {
-    std::unordered_map<int32_t, EachClockAllPositionInfo> allInfo;
-    std::unordered_map<int32_t, EachClockAllPositionInfo> overlapInfo;
-    std::unordered_map<int32_t, EachClockAllPositionInfo> bodyIouInfo;
-    std::unordered_map<int32_t, EachClockAllPositionInfo> iouInfo;
+    ClockStyleInfoMap allInfo;
+    ClockStyleInfoMap overlapInfo;
+    ClockStyleInfoMap bodyIouInfo;
+    ClockStyleInfoMap iouInfo;
     ClockMarkInfo clockMark;
     ClockMarkInfo meshMark;
 };
@@ -109,7 +122,12 @@ struct BalanceCompositionParams {
     bool subjectOnly = false;
 };
 
+// Every style's candidates grouped by where their cell lies in that style's grid; a candidate joins
+// every group it fits.
 struct BalanceALLClockEachPositionInfo {
+    BalanceALLClockEachPositionInfo() = default;
+    explicit BalanceALLClockEachPositionInfo(const ClockStyleInfoMap &styles);
+
     std::vector<EachClockEachPositionInfo> midInfos;
     std::vector<EachClockEachPositionInfo> topInfos;
     std::vector<EachClockEachPositionInfo> leftInfos;
@@ -132,6 +150,60 @@ enum Position : int32_t {
     POSITION_RIGHT_TOP = 6,
     POSITION_LEFT_BOTTOM = 7,
     POSITION_RIGHT_BOTTOM = 8,
+};
+
+// Clock style numbers.
+enum AestheticTimeType : int32_t {
+    TIME_TYPE_10 = 10,
+    TIME_TYPE_11 = 11,
+    TIME_TYPE_12 = 12,
+    TIME_TYPE_13 = 13,
+    TIME_TYPE_14 = 14,
+    TIME_TYPE_15 = 15,
+    TIME_TYPE_16 = 16,
+    TIME_TYPE_17 = 17,
+    TIME_TYPE_18 = 18,
+    TIME_TYPE_30 = 30,
+    TIME_TYPE_31 = 31,
+    TIME_TYPE_34 = 34,
+    TIME_TYPE_35 = 35,
+    TIME_TYPE_38 = 38,
+    // Styles with the 15x layouts, drawn with font 10.
+    TIME_TYPE_150 = 150,
+    TIME_TYPE_151 = 151,
+    TIME_TYPE_152 = 152,
+    TIME_TYPE_153 = 153,
+    TIME_TYPE_154 = 154,
+    TIME_TYPE_155 = 155,
+    TIME_TYPE_156 = 156,
+    TIME_TYPE_157 = 157,
+    // Mesh-poster styles; each group runs from its first style (200, 220, 240, 260).
+    TIME_TYPE_200 = 200,
+    TIME_TYPE_210 = 210,
+    TIME_TYPE_220 = 220,
+    TIME_TYPE_226 = 226,
+    TIME_TYPE_240 = 240,
+    TIME_TYPE_246 = 246,
+    TIME_TYPE_260 = 260,
+    TIME_TYPE_272 = 272,
+    // Variable clocks.
+    TIME_TYPE_450 = 450,
+    TIME_TYPE_460 = 460,
+    TIME_TYPE_470 = 470,
+    TIME_TYPE_471 = 471,
+};
+
+// Components of a clock, the keys of the component-rectangle maps.
+enum ClockShowType : int32_t {
+    CLOCK_SHOW_HOUR0 = 0,
+    CLOCK_SHOW_HOUR1 = 1,
+    CLOCK_SHOW_MINUTE0 = 2,
+    CLOCK_SHOW_MINUTE1 = 3,
+    CLOCK_SHOW_DATE = 5,
+    CLOCK_SHOW_WEEK = 6,
+    CLOCK_SHOW_LUNAR = 7,
+    CLOCK_SHOW_SIGN = 8,
+    CLOCK_SHOW_COMPONENTS = 9,
 };
 
 // Mesh-poster groups, each named by its first style.

@@ -3,9 +3,10 @@
 #define AESTHETIC_CLOCK_STRATEGIES_AESTHETIC_TIME_ANIMAL_THIN_H
 
 #include "aesthetic/clock_core/clock_records.h"
+#include "aesthetic/clock_strategies/thin_time_style_results.h"
 #include "aesthetic/interface/records/composition_data.h"
 
-class AestheticTimeAnimalThin {
+class AestheticTimeAnimalThin : public ThinTimeStyleResults {
 public:
     // The chosen plain clock of the thin layout.
     AestheticTimeResult dealAestheticTime(AestheticCompositionData *data);
