@@ -33,6 +33,7 @@ void ExecuteDofImage(DofImageRequest &request) noexcept {
         uint32_t height = 0;
         if (!EffectUtils::getOHPixelMapNativeSize(width, height, request.pixelMap.get())) {
             AC_LOGE("getDOFImageResultExecuteCB getOHPixelMapNativeSize ERROR");
+            result.status = -1;  // nothing was computed, so the request cannot succeed
             return;
         }
         request.imageSize = Point{static_cast<int32_t>(width), static_cast<int32_t>(height), 0.0};

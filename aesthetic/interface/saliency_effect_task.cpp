@@ -5,6 +5,9 @@
 void ExecuteSaliencyEffect(SaliencyRequest &request) noexcept {
     RunExecuteStep(request.status, [&] {
         AC_LOGI("getSaliencyEffectResultExecuteCB");
+        if (request.status != 0) {
+            return;  // no picture to look at
+        }
         SaliencySingleInstance *saliency = SaliencySingleInstance::getInstance();
         EFilterPoint point;
         if (saliency == nullptr || !saliency->getSaliencyResult(request.pixelMap, point)) {

@@ -9,10 +9,12 @@
 void ExecuteSegEffect(SegEffectRequest &request) noexcept {
     SegEffectResult &result = request.result;
     RunExecuteStep(result.status, [&] {
+        AC_LOGI("getSegEffectResultExecuteCB");
         uint32_t width = 0;
         uint32_t height = 0;
         if (!EffectUtils::getOHPixelMapNativeSize(width, height, request.pixelMap.get())) {
             AC_LOGE("getSegEffectResultExecuteCB getOHPixelMapNativeSize ERROR");
+            result.status = -1;  // nothing was computed, so the request cannot succeed
             return;
         }
         request.imageSize = Point{static_cast<int32_t>(width), static_cast<int32_t>(height), 0.0};

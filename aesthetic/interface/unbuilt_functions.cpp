@@ -2,21 +2,12 @@
 // when it is built.
 #include "aesthetic/interface/native_functions.h"
 
-napi_value getSegEffectResultNative(napi_env, napi_callback_info) { return nullptr; }
-napi_value getSegEffectResultNativeSync(napi_env, napi_callback_info) { return nullptr; }
-napi_value getDetectEffectResultNative(napi_env, napi_callback_info) { return nullptr; }
-napi_value getDetectEffectResultNativeSync(napi_env, napi_callback_info) { return nullptr; }
-napi_value getAestheticEffectResultNative(napi_env, napi_callback_info) { return nullptr; }
-napi_value getAestheticEffectResultNativeSync(napi_env, napi_callback_info) { return nullptr; }
 napi_value getAestheticCompositionResultNative(napi_env, napi_callback_info) { return nullptr; }
 napi_value getAestheticCompositionResultNativeSync(napi_env, napi_callback_info) { return nullptr; }
-napi_value getDOFImageResultNativeSync(napi_env, napi_callback_info) { return nullptr; }
-napi_value getDOFImageResultNative(napi_env, napi_callback_info) { return nullptr; }
 napi_value cal3DSceneDofNative(napi_env, napi_callback_info) { return nullptr; }
 napi_value getImageComplexity(napi_env, napi_callback_info) { return nullptr; }
 napi_value getImageComplexitySync(napi_env, napi_callback_info) { return nullptr; }
 napi_value getAestheticCompositionResultNativeSyncForMulti(napi_env, napi_callback_info) { return nullptr; }
-napi_value getSaliencyEffectResultNativeSync(napi_env, napi_callback_info) { return nullptr; }
 
 namespace ZEP_AESTHETIC_EXTEND {
 napi_value NativeInpaintWithMask(napi_env, napi_callback_info) { return nullptr; }
