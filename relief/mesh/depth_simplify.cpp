@@ -37,23 +37,16 @@ Vec3f Unit(const Vec3f &v) {
     return v;
 }
 
+// True when (x, y, z) lies within one edge length of the midpoint of the edge a-b.
+bool NearEdge(const Vec3f &a, const Vec3f &b, double x, double y, double z) {
+    const double dx = x - (static_cast<double>(a.x) + b.x) * 0.5;
+    const double dy = y - (static_cast<double>(a.y) + b.y) * 0.5;
+    const double dz = z - (static_cast<double>(a.z) + b.z) * 0.5;
+    const Vec3f edge = Sub(a, b);
+    return dx * dx + dy * dy + dz * dz <= Dot(edge, edge);
+}
+
 }  // namespace
-
-DepthToMeshImpl::SymmetricMatrix DepthToMeshImpl::SymmetricMatrix::FromPlane(float a, float b, float c, float d) {
-    return {{a * a, a * b, a * c, a * d, b * b, b * c, b * d, c * c, c * d, d * d}};
-}
-
-DepthToMeshImpl::SymmetricMatrix &DepthToMeshImpl::SymmetricMatrix::operator+=(const SymmetricMatrix &other) {
-    for (size_t i = 0; i < m.size(); ++i) {
-        m[i] += other.m[i];
-    }
-    return *this;
-}
-
-double DepthToMeshImpl::SymmetricMatrix::Det(int a, int b, int c, int d, int e, int f, int g, int h, int i) const {
-    const double ma = m[a], mb = m[b], mc = m[c], md = m[d], me = m[e], mf = m[f], mg = m[g], mh = m[h], mi = m[i];
-    return ma * me * mi + mc * md * mh + mb * mf * mg - mc * me * mg - ma * mf * mh - mb * md * mi;
-}
 
 double DepthToMeshImpl::CalculateVertexError(const SymmetricMatrix &q, double x, double y, double z) {
     const auto &m = q.m;
@@ -187,13 +180,25 @@ float DepthToMeshImpl::CalculateEdgeError(int id0, int id1, Vec3f &position) con
     SymmetricMatrix q = vertices[id0].quadric;
     q += vertices[id1].quadric;
     const bool border = vertices[id0].isBorder && vertices[id1].isBorder;
-    const double det = q.Det(0, 1, 2, 1, 4, 5, 2, 5, 7);
+    // Cramer's rule through the cofactors of the symmetric 3 by 3 part, shared by the three coordinates.
+    const auto &m = q.m;
+    const double c00 = static_cast<double>(m[4]) * m[7] - static_cast<double>(m[5]) * m[5];
+    const double c01 = static_cast<double>(m[2]) * m[5] - static_cast<double>(m[1]) * m[7];
+    const double c02 = static_cast<double>(m[1]) * m[5] - static_cast<double>(m[2]) * m[4];
+    const double det = m[0] * c00 + m[1] * c01 + m[2] * c02;
     if (det != 0.0 && !border) {
-        const double x = -q.Det(1, 2, 3, 4, 5, 6, 5, 7, 8) / det;
-        const double y = q.Det(0, 2, 3, 1, 5, 6, 2, 7, 8) / det;
-        const double z = -q.Det(0, 1, 3, 1, 4, 6, 2, 5, 8) / det;
-        position = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
-        return static_cast<float>(CalculateVertexError(q, x, y, z));
+        const double c11 = static_cast<double>(m[0]) * m[7] - static_cast<double>(m[2]) * m[2];
+        const double c12 = static_cast<double>(m[1]) * m[2] - static_cast<double>(m[0]) * m[5];
+        const double c22 = static_cast<double>(m[0]) * m[4] - static_cast<double>(m[1]) * m[1];
+        const double x = -(c00 * m[3] + c01 * m[6] + c02 * m[8]) / det;
+        const double y = -(c01 * m[3] + c11 * m[6] + c12 * m[8]) / det;
+        const double z = -(c02 * m[3] + c12 * m[6] + c22 * m[8]) / det;
+        // A plane or a crease makes the system singular but for rounding, and its "solution" then
+        // lies anywhere along the flat directions: such a point is no place for the collapse.
+        if (NearEdge(vertices[id0].position, vertices[id1].position, x, y, z)) {
+            position = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+            return static_cast<float>(CalculateVertexError(q, x, y, z));
+        }
     }
     const Vec3f &p1 = vertices[id0].position;
     const Vec3f &p2 = vertices[id1].position;
@@ -266,14 +271,20 @@ bool DepthToMeshImpl::CheckFlipped(const Vec3f &position, int id0, int id1, std:
             flags[k] = 1;
             continue;
         }
-        const Vec3f d1 = Unit(Sub(vertices[a].position, position));
-        const Vec3f d2 = Unit(Sub(vertices[b].position, position));
-        if (std::fabs(Dot(d1, d2)) > kSliverCosine) {
+        // The unit-vector tests of the moved triangle, on squared lengths: the cosine between the
+        // two edges from the new position, and between the new and the original normal.
+        const Vec3f d1 = Sub(vertices[a].position, position);
+        const Vec3f d2 = Sub(vertices[b].position, position);
+        const double dot = Dot(d1, d2);
+        if (dot * dot > kSliverCosine * kSliverCosine * Dot(d1, d1) * Dot(d2, d2)) {
             return true;
         }
-        const Vec3f normal = Unit(Cross(d1, d2));
+        const Vec3f normal = Cross(d1, d2);
         flags[k] = 0;
-        if (Dot(normal, triangle.normal) < kMinNormalCosine) {
+        const double facing = Dot(normal, triangle.normal);
+        const double lengthSquared = Dot(normal, normal);
+        if (lengthSquared == 0.0 || facing < 0.0 ||
+            facing * facing < kMinNormalCosine * kMinNormalCosine * lengthSquared) {
             return true;
         }
     }
@@ -297,9 +308,10 @@ void DepthToMeshImpl::UpdateTriangles(int id0, int vertexId, const std::vector<u
         }
         triangle.vertexIds[ref.corner] = id0;
         triangle.dirty = true;
-        for (int j = 0; j < 3; ++j) {
-            triangle.errors[j] = CalculateEdgeError(triangle.vertexIds[j], triangle.vertexIds[(j + 1) % 3], unused);
-        }
+        // The edge opposite the moved corner joins two vertices that did not change: its error stands.
+        const int before = (ref.corner + 2) % 3;
+        triangle.errors[ref.corner] = CalculateEdgeError(id0, triangle.vertexIds[(ref.corner + 1) % 3], unused);
+        triangle.errors[before] = CalculateEdgeError(triangle.vertexIds[before], id0, unused);
         triangle.errors[3] = std::min({triangle.errors[0], triangle.errors[1], triangle.errors[2]});
         refs.push_back(ref);
     }

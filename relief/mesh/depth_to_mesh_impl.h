@@ -26,10 +26,15 @@ public:
     struct SymmetricMatrix {
         std::array<float, 10> m{};
 
-        static SymmetricMatrix FromPlane(float a, float b, float c, float d);
-        SymmetricMatrix &operator+=(const SymmetricMatrix &other);
-        // Determinant of the 3 by 3 matrix with rows (m_a, m_b, m_c), (m_d, m_e, m_f), (m_g, m_h, m_i).
-        double Det(int a, int b, int c, int d, int e, int f, int g, int h, int i) const;
+        static SymmetricMatrix FromPlane(float a, float b, float c, float d) {
+            return {{a * a, a * b, a * c, a * d, b * b, b * c, b * d, c * c, c * d, d * d}};
+        }
+        SymmetricMatrix &operator+=(const SymmetricMatrix &other) {
+            for (size_t i = 0; i < m.size(); ++i) {
+                m[i] += other.m[i];
+            }
+            return *this;
+        }
     };
 
     struct Vertex {
