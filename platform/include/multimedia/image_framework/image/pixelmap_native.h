@@ -94,6 +94,11 @@ PLATFORM_API Image_ErrorCode OH_PixelmapNative_UnaccessPixels(OH_PixelmapNative 
 // side' = max(1, floor(side * s + 0.5)). 401 for s <= 0 or not finite, NV21/NV12, or a locked store.
 PLATFORM_API Image_ErrorCode OH_PixelmapNative_Scale(OH_PixelmapNative *pixelmap, float scaleX, float scaleY);
 
+// A new tight pixel map holding the source scaled as by OH_PixelmapNative_Scale; the source is left as it is.
+PLATFORM_API Image_ErrorCode OH_PixelmapNative_CreateScaledPixelMap(OH_PixelmapNative *srcPixelmap,
+                                                                    OH_PixelmapNative **dstPixelmap, float scaleX,
+                                                                    float scaleY);
+
 // Names the store's memory (up to 255 bytes, *size of them).
 PLATFORM_API Image_ErrorCode OH_PixelmapNative_SetMemoryName(OH_PixelmapNative *pixelmap, char *name, size_t *size);
 
