@@ -236,10 +236,13 @@ napi_value toJs(napi_env env, const ZIndex &zIndex) { return toJs(env, zIndex.sl
 
 struct PixelMapInfo {
     Point size;
-    bool hasHandle = false;
+    NativePixelMap *handle = nullptr;
 };
 napi_value toJs(napi_env env, const PixelMapInfo &info) {
-    return JsObjectBuilder(env).set("size", toJs(env, info.size)).set("hasHandle", toJs(env, info.hasHandle)).value();
+    return JsObjectBuilder(env)
+        .set("size", toJs(env, info.size))
+        .set("hasHandle", toJs(env, info.handle != nullptr))
+        .value();
 }
 
 using ParseRunner = std::function<napi_value(napi_env, napi_value, napi_value)>;
@@ -293,10 +296,7 @@ const std::map<std::string, ParseRunner> &parsers() {
         {"backupLayout", runner<std::vector<Clock>>(JDC::parseBackupAllClockLayout)},
         {"backupLayouts", runner<std::vector<std::vector<Clock>>>(JDC::parseBackupAllClockLayouts)},
         {"pixelMap", runner<PixelMapInfo>([](napi_env e, napi_value v, PixelMapInfo &info) {
-             NativePixelMap *handle = nullptr;
-             const bool ok = JDC::parseJsPixelMapProperty(e, v, handle, info.size);
-             info.hasHandle = handle != nullptr;
-             return ok;
+             return JDC::parseJsPixelMapProperty(e, v, info.handle, info.size);
          })},
     };
     return table;
