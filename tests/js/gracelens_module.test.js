@@ -69,8 +69,7 @@ test('the module defines its 22 functions in table order, non-enumerable', () =>
 });
 
 test('functions not built yet answer undefined', () => {
-  for (const name of ['getSegEffectResult', 'getDetectEffectResultSync', 'getAestheticCompositionResult',
-    'cal3DSceneDof', 'getImageComplexitySync', 'nativeBlendImages']) {
+  for (const name of ['getAestheticCompositionResult', 'cal3DSceneDof', 'getImageComplexitySync', 'nativeBlendImages']) {
     assert.strictEqual(g[name]({}), undefined, name);
   }
 });
