@@ -19,13 +19,13 @@ namespace pt = platform::testing;
 using relief_test::Logged;
 using relief_test::TempDir;
 
-// A pixel map over a store with `rowStride`-byte rows whose pixel (x, y) is (x, y, 7, 255).
+// A pixel map over a store with `rowStride`-byte rows; in 4-byte formats pixel (x, y) is (x, y, 7, 255).
 OH_PixelmapNative *MakePixelMap(int32_t width, int32_t height, uint32_t rowStride, int32_t format = 3) {
     auto store = platform::AllocatePixelStore(width, height, format, 0, rowStride);
     if (!store) {
         return nullptr;
     }
-    for (int32_t y = 0; y < height; ++y) {
+    for (int32_t y = 0; y < height && platform::BytesPerPixel(format) == 4; ++y) {
         for (int32_t x = 0; x < width; ++x) {
             uint8_t *p = store->bytes.get() + size_t(y) * store->rowStride + size_t(x) * 4;
             p[0] = static_cast<uint8_t>(x);
