@@ -1,7 +1,6 @@
 #include "aesthetic/interface/effect_detect.h"
 
 #include <cstring>
-#include <utility>
 
 #include "aesthetic/interface/aesthetic_log.h"
 #include "aesthetic/interface/effect_value.h"
