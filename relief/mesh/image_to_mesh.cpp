@@ -1,0 +1,73 @@
+// imageTo3dMesh and fontToImage: the configuration in, the answer out.
+#include "relief/mesh/image_to_mesh.h"
+
+#include "relief/mesh/mesh_js_utils.h"
+#include "relief/mesh/relief_log.h"
+
+namespace ImageToMesh {
+
+namespace {
+
+// Reads the one configuration argument; false after its error line.
+bool ReadConfigArgument(napi_env env, napi_callback_info info, napi_value &config) {
+    size_t argc = 1;
+    napi_value argv[1] = {nullptr};
+    const napi_status status = napi_get_cb_info(env, info, &argc, argv, nullptr, nullptr);
+    if (status != napi_ok) {
+        RK_LOGE("napi_get_cb_info fail! status: %{public}d.", static_cast<int>(status));
+        return false;
+    }
+    if (argc < 1) {
+        RK_LOGE("napi_get_cb_info input error! argc: %{public}d.", static_cast<int>(argc));
+        return false;
+    }
+    config = argv[0];
+    return true;
+}
+
+}  // namespace
+
+napi_value ImageTo3dMesh(napi_env env, napi_callback_info info) {
+    RK_LOGI("enter ImageTo3dMesh.");
+    napi_value argument = nullptr;
+    if (!ReadConfigArgument(env, info, argument)) {
+        return nullptr;
+    }
+    ImageToMeshConfig config;
+    if (!ParseImageToMeshConfig(env, argument, config)) {
+        RK_LOGE("ParseImageToMeshConfig fail!");
+        return nullptr;
+    }
+    // The contour mesher is not in this library yet: a parsed request fails where its processing would.
+    RK_LOGE("ImageToMeshProcessInner fail!");
+    return nullptr;
+}
+
+napi_value FontToImage(napi_env env, napi_callback_info info) {
+    RK_LOGI("enter fontToImage.");
+    napi_value argument = nullptr;
+    if (!ReadConfigArgument(env, info, argument)) {
+        return nullptr;
+    }
+    FontToImageConfig config;
+    if (!ParseFontToImageConfig(env, argument, config)) {
+        RK_LOGE("ParseFontToImageConfig fail!");
+        return nullptr;
+    }
+    // The texture generator is not in this library yet: the answer is that of a failed rendering.
+    const FontToImageResult result;
+    napi_value answer = nullptr;
+    if (!PackFontToImageResult(env, result, answer)) {
+        RK_LOGE("PackFontToImageResult fail!");
+        return nullptr;
+    }
+    return answer;
+}
+
+bool PackFontToImageResult(napi_env env, const FontToImageResult &result, napi_value &value) {
+    RK_LOGI("enter PackFontToImageResult.");
+    return MeshUtils::CreateObject(env, value) && MeshUtils::SetBoolProperty(env, value, "result", result.result) &&
+           MeshUtils::SetStringProperty(env, value, "imageSavePath", result.imageSavePath);
+}
+
+}  // namespace ImageToMesh
