@@ -329,6 +329,12 @@ test.describe('segmentation', () => {
     assertLogged('OH_EffectFilter_SetValue fail!');
   });
 
+  test('a foreground that cannot become a pixel map fails the request', () => {
+    testkit.injectFault('OH_PixelMap_CreatePixelMapWithStride', {});
+    assert.deepStrictEqual(g.getSegEffectResultSync(request(halfOpaque()), true), { status: -1 });
+    assertLogged('packJsPixelMapProperty OH_PixelMap_CreatePixelMapWithStride fail.');
+  });
+
   test('an unreadable accuracy keeps the score and succeeds', () => {
     testkit.injectFault('OH_EffectFilter_GetValue:FILTER_ACCURACY', {});
     testkit.scriptFilter('MattingEFilter', { classification: 3 });
@@ -395,6 +401,15 @@ test.describe('depth-of-field image', () => {
       const args = { pixelMap: opaque(), smallMask: fullMask(), cropRect, ...(originSize && { originSize }) };
       const result = g.getDOFImageResultSync(args);
       assert.deepStrictEqual(result, { status: -1 }, JSON.stringify(originSize));
+    }
+  });
+
+  test('a foreground that cannot become a pixel map fails the request', () => {
+    const cropRect = { left: 1, top: 1, width: 10, height: 10 };
+    for (const extra of [{}, { cropRect, originSize: { x: 500, y: 500 } }]) {
+      testkit.injectFault('OH_PixelMap_CreatePixelMapWithStride', {});
+      const result = g.getDOFImageResultSync({ pixelMap: opaque(), smallMask: fullMask(), ...extra });
+      assert.deepStrictEqual(result, { status: -1 }, JSON.stringify(extra));
     }
   });
 
