@@ -407,7 +407,9 @@ const std::map<std::string, PackRunner> &packers() {
              seg.segRect = rectOf(e, in, "segRect");
              seg.imageType = pointOf(e, in, "imageType");
              const std::vector<uint8_t> mask = bytesOf(e, in, "smallMask");
-             std::memcpy(seg.smallMask.data(), mask.data(), std::min(mask.size(), seg.smallMask.size()));
+             if (!mask.empty()) {
+                 std::memcpy(seg.smallMask.data(), mask.data(), std::min(mask.size(), seg.smallMask.size()));
+             }
              return JDC::packSegResult(e, seg);
          }},
         {"detect",
