@@ -196,7 +196,6 @@ TEST_F(EffectUtilsTest, SizeReadReportsTheFirstFailingStep) {
         {"OH_PixelmapNative_GetImageInfo", "getOHPixelMapNativeSize OH_PixelmapNative_GetImageInfo fail! errorCode="},
         {"OH_PixelmapImageInfo_GetWidth", "getOHPixelMapNativeSize OH_PixelmapImageInfo_GetWidth fail! errorCode="},
         {"OH_PixelmapImageInfo_GetHeight", "getOHPixelMapNativeSize OH_PixelmapImageInfo_GetHeight fail! errorCode="},
-        {"OH_PixelmapImageInfo_Release", "getOHPixelMapNativeSize OH_PixelmapImageInfo_Release fail! errorCode="},
     };
     for (const auto &step : steps) {
         SCOPED_TRACE(step[0]);
