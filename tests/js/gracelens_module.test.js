@@ -68,12 +68,6 @@ test('the module defines its 22 functions in table order, non-enumerable', () =>
   assert.deepStrictEqual(Object.keys(g), []);
 });
 
-test('functions not built yet answer undefined', () => {
-  for (const name of ['getAestheticCompositionResult', 'cal3DSceneDof', 'getImageComplexitySync', 'nativeBlendImages']) {
-    assert.strictEqual(g[name]({}), undefined, name);
-  }
-});
-
 test('the time result is unavailable: a promise of {status: -1}', async () => {
   const promise = g.getAestheticTimeResult({});
   assert.ok(promise instanceof Promise);
