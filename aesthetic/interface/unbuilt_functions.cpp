@@ -4,12 +4,4 @@
 
 napi_value getAestheticCompositionResultNative(napi_env, napi_callback_info) { return nullptr; }
 napi_value getAestheticCompositionResultNativeSync(napi_env, napi_callback_info) { return nullptr; }
-napi_value cal3DSceneDofNative(napi_env, napi_callback_info) { return nullptr; }
-napi_value getImageComplexity(napi_env, napi_callback_info) { return nullptr; }
-napi_value getImageComplexitySync(napi_env, napi_callback_info) { return nullptr; }
 napi_value getAestheticCompositionResultNativeSyncForMulti(napi_env, napi_callback_info) { return nullptr; }
-
-namespace ZEP_AESTHETIC_EXTEND {
-napi_value NativeInpaintWithMask(napi_env, napi_callback_info) { return nullptr; }
-napi_value NativeBlendImages(napi_env, napi_callback_info) { return nullptr; }
-}  // namespace ZEP_AESTHETIC_EXTEND

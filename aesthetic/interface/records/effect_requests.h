@@ -77,6 +77,40 @@ struct ImageComplexityRequest {
     std::vector<float> results;  // one score per crop rectangle
 };
 
+// cal3DSceneDof: the chosen layer and depth, the centre depth and the clock areas' occlusion rate.
+struct SceneDofResult {
+    int32_t layer = 0;
+    float depth = 0.0f;
+    float center = 0.0f;
+    float occlusionRate = 0.0f;
+    std::vector<uint8_t> fgMask;  // never filled
+};
+
+// cal3DSceneDof's ten positional arguments. The pixel maps and the depth array belong to JavaScript
+// objects that the task pins until completion.
+struct SceneDofAsyncData {
+    int32_t imageWidth = 0;
+    int32_t imageHeight = 0;
+    int32_t imageStride = 0;  // row size in bytes / 4
+    int32_t maskWidth = 0;    // 0 without a mask
+    int32_t maskHeight = 0;
+    int32_t maskStride = 0;
+    NativePixelMap *pixelMap = nullptr;
+    NativePixelMap *maskPixelMap = nullptr;  // null without a mask
+    bool hasMask = false;
+    const float *depthData = nullptr;             // imageWidth x imageHeight values, row by row
+    std::vector<std::vector<float>> depthLayers;  // near to far; lo, hi first
+    int32_t salientType = 0;
+    std::vector<std::vector<int32_t>> clockAreas;  // [x1, y1, x2, y2], screen coordinates
+    std::vector<std::vector<int32_t>> keyAreas;    // picture coordinates
+    std::vector<float> imageTrans;                 // offsetX, offsetY, scale
+    float clockThreshold = 0.0f;
+    float dateThreshold = 0.0f;
+    float artSignThreshold = 0.0f;
+    float centerPercentage = 0.0f;
+    SceneDofResult result;
+};
+
 struct SaliencyRequest {
     NativePixelMap *pixelMap = nullptr;
     float x = 0.0f;
