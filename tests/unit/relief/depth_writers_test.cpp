@@ -5,7 +5,6 @@
 #include <cstring>
 #include <filesystem>
 #include <locale>
-#include <regex>
 
 #include "platform/testing.h"
 #include "relief/mesh/depth_to_mesh_impl.h"
@@ -29,25 +28,51 @@ struct ObjFile {
     std::vector<std::string> faceLines;
 };
 
+// The fields of a line split at single blanks.
+std::vector<std::string> Fields(const std::string &line) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (size_t blank; (blank = line.find(' ', start)) != std::string::npos; start = blank + 1) {
+        fields.push_back(line.substr(start, blank - start));
+    }
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+// The whole text is one finite number.
+bool ParseNumber(const std::string &text, double &value) {
+    if (text.empty()) {
+        return false;
+    }
+    size_t used = 0;
+    try {
+        value = std::stod(text, &used);
+    } catch (const std::exception &) {
+        return false;
+    }
+    return used == text.size() && std::isfinite(value);
+}
+
 // Only "v x y z" and "f a b c" lines with finite numbers and indices 1 to the vertex count.
 ObjFile ParseObj(const std::string &path) {
     ObjFile obj;
-    static const std::regex vertexLine(R"(v (\S+) (\S+) (\S+))");
-    static const std::regex faceLine(R"(f ([0-9]+) ([0-9]+) ([0-9]+))");
     for (const std::string &line : ReadLines(path)) {
-        std::smatch match;
-        if (std::regex_match(line, match, vertexLine)) {
+        const std::vector<std::string> fields = Fields(line);
+        if (fields.size() == 4 && fields[0] == "v") {
             std::array<double, 3> v{};
             for (int i = 0; i < 3; ++i) {
-                size_t used = 0;
-                v[i] = std::stod(match[i + 1].str(), &used);
-                EXPECT_EQ(used, match[i + 1].length()) << line;
-                EXPECT_TRUE(std::isfinite(v[i])) << line;
+                EXPECT_TRUE(ParseNumber(fields[i + 1], v[i])) << line;
             }
             EXPECT_TRUE(obj.faces.empty()) << "vertex after faces: " << line;
             obj.vertices.push_back(v);
-        } else if (std::regex_match(line, match, faceLine)) {
-            obj.faces.push_back({std::stol(match[1]), std::stol(match[2]), std::stol(match[3])});
+        } else if (fields.size() == 4 && fields[0] == "f") {
+            std::array<long, 3> face{};
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(fields[i + 1].find_first_not_of("0123456789"), std::string::npos) << line;
+                face[i] = std::stol(fields[i + 1]);
+                EXPECT_GE(face[i], 1);
+            }
+            obj.faces.push_back(face);
             obj.faceLines.push_back(line);
         } else {
             ADD_FAILURE() << path << ": unexpected line \"" << line << "\"";
@@ -55,11 +80,27 @@ ObjFile ParseObj(const std::string &path) {
     }
     for (const auto &face : obj.faces) {
         for (long index : face) {
-            EXPECT_GE(index, 1);
             EXPECT_LE(index, static_cast<long>(obj.vertices.size()));
         }
     }
     return obj;
+}
+
+// The numbers of a glTF accessor bound, such as "max":[1,2,3].
+std::vector<std::string> BoundNumbers(const std::string &gltf, const std::string &key) {
+    const size_t start = gltf.find("\"" + key + "\":[");
+    if (start == std::string::npos) {
+        return {};
+    }
+    const size_t first = start + key.size() + 4;
+    const size_t end = gltf.find(']', first);
+    std::vector<std::string> numbers;
+    size_t at = first;
+    for (size_t comma; (comma = gltf.find(',', at)) < end; at = comma + 1) {
+        numbers.push_back(gltf.substr(at, comma - at));
+    }
+    numbers.push_back(gltf.substr(at, end - at));
+    return numbers;
 }
 
 class DepthWritersTest : public ::testing::Test {
@@ -150,12 +191,15 @@ TEST_F(DepthWritersTest, BackPlaneBufferHoldsTheQuadItsNormalsAndTwoTriangles) {
     EXPECT_EQ(gltf.find(' ', gltf.find("Tarnvale") + 9), std::string::npos);
     EXPECT_NE(gltf.find(R"("buffers":[{"byteLength":120,"uri":"plane.bin"}]})"), std::string::npos);
     // The bounds read back as exactly the data's floats.
-    std::smatch match;
-    ASSERT_TRUE(std::regex_search(
-        gltf, match, std::regex(R"("max":\[([^,]+),([^,]+),([^\]]+)\],"min":\[([^,]+),([^,]+),([^\]]+)\])")));
-    const float expected[6] = {e, f, floats[2], -e, -f, floats[8]};
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(std::stof(match[i + 1].str()), expected[i]) << match[i + 1];
+    const std::vector<std::string> max = BoundNumbers(gltf, "max");
+    const std::vector<std::string> min = BoundNumbers(gltf, "min");
+    ASSERT_EQ(max.size(), 3u);
+    ASSERT_EQ(min.size(), 3u);
+    const float expectedMax[3] = {e, f, floats[2]};
+    const float expectedMin[3] = {-e, -f, floats[8]};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(std::stof(max[i]), expectedMax[i]) << max[i];
+        EXPECT_EQ(std::stof(min[i]), expectedMin[i]) << min[i];
     }
 }
 
@@ -273,9 +317,15 @@ TEST(NumberFormatTest, FilesUseAPointUnderACommaLocale) {
     EXPECT_EQ(ReadLines(dir.Dir() + "c_mesh.obj")[0], "v 0.25 1.5 -2.75");
     EXPECT_EQ(FormatRoundTrip(0.25f), "0.25");
     // Three numbers per bound, each with a point: a decimal comma would split them.
-    const std::regex bound(
-        R"("max":\[-?[0-9.e+-]+,-?[0-9.e+-]+,-?[0-9.e+-]+\],"min":\[-?[0-9.e+-]+,-?[0-9.e+-]+,-?[0-9.e+-]+\])");
-    EXPECT_TRUE(std::regex_search(ReadFile(dir.Dir() + "c.gltf"), bound));
+    const std::string gltf = ReadFile(dir.Dir() + "c.gltf");
+    for (const char *key : {"max", "min"}) {
+        const std::vector<std::string> numbers = BoundNumbers(gltf, key);
+        ASSERT_EQ(numbers.size(), 3u) << gltf;
+        for (const std::string &number : numbers) {
+            double value = 0.0;
+            EXPECT_TRUE(ParseNumber(number, value)) << number;
+        }
+    }
 }
 
 }  // namespace
