@@ -1,6 +1,7 @@
 // imageTo3dMesh and fontToImage: the configuration in, the answer out.
 #include "relief/mesh/image_to_mesh.h"
 
+#include "relief/mesh/image_to_mesh_steps.h"
 #include "relief/mesh/mesh_js_utils.h"
 #include "relief/mesh/relief_log.h"
 
@@ -38,9 +39,22 @@ napi_value ImageTo3dMesh(napi_env env, napi_callback_info info) {
         RK_LOGE("ParseImageToMeshConfig fail!");
         return nullptr;
     }
-    // The contour mesher is not in this library yet: a parsed request fails where its processing would.
-    RK_LOGE("ImageToMeshProcessInner fail!");
-    return nullptr;
+    OH_PixelmapNative *pixelMap = CreateOHPixelmapNative(config.imagePath);
+    if (pixelMap == nullptr) {
+        RK_LOGE("CreateOHPixelmapNative fail!");
+        return nullptr;
+    }
+    ImageToMeshResult result;
+    if (!ImageToMeshProcessInner(pixelMap, config, result)) {
+        RK_LOGE("ImageToMeshProcessInner fail!");
+        return nullptr;
+    }
+    napi_value answer = nullptr;
+    if (!PackImageToMeshResult(env, result, answer)) {
+        RK_LOGE("PackImageToMeshResult fail!");
+        return nullptr;
+    }
+    return answer;
 }
 
 napi_value FontToImage(napi_env env, napi_callback_info info) {
@@ -54,14 +68,23 @@ napi_value FontToImage(napi_env env, napi_callback_info info) {
         RK_LOGE("ParseFontToImageConfig fail!");
         return nullptr;
     }
-    // The texture generator is not in this library yet: the answer is that of a failed rendering.
-    const FontToImageResult result;
+    const FontToImageResult result = RenderFontToImage(config);
     napi_value answer = nullptr;
     if (!PackFontToImageResult(env, result, answer)) {
         RK_LOGE("PackFontToImageResult fail!");
         return nullptr;
     }
     return answer;
+}
+
+bool PackImageToMeshResult(napi_env env, const ImageToMeshResult &result, napi_value &value) {
+    RK_LOGI("enter PackImageToMeshResult.");
+    return MeshUtils::CreateObject(env, value) && MeshUtils::SetBoolProperty(env, value, "result", result.result) &&
+           MeshUtils::SetStringProperty(env, value, "gltfSavePath", result.gltfSavePath) &&
+           MeshUtils::SetStringProperty(env, value, "objSavePath", result.objSavePath) &&
+           MeshUtils::SetDoubleProperty(env, value, "modelSizeX", result.modelSizeX) &&
+           MeshUtils::SetDoubleProperty(env, value, "modelSizeY", result.modelSizeY) &&
+           MeshUtils::SetDoubleProperty(env, value, "modelSizeZ", result.modelSizeZ);
 }
 
 bool PackFontToImageResult(napi_env env, const FontToImageResult &result, napi_value &value) {

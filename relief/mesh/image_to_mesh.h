@@ -15,6 +15,7 @@ napi_value FontToImage(napi_env env, napi_callback_info info);
 bool ParseImageToMeshConfig(napi_env env, napi_value value, ImageToMeshConfig &config);
 bool ParseFontToImageConfig(napi_env env, napi_value value, FontToImageConfig &config);
 
+bool PackImageToMeshResult(napi_env env, const ImageToMeshResult &result, napi_value &value);
 bool PackFontToImageResult(napi_env env, const FontToImageResult &result, napi_value &value);
 
 }  // namespace ImageToMesh

@@ -8,6 +8,7 @@
 
 #include "relief/mesh/contour_mesh_writers.h"
 #include "relief/mesh/font_generator.h"
+#include "relief/mesh/mesh_utils.h"
 #include "relief/mesh/relief_log.h"
 #include "relief/triangulation/image_to_mesh.h"
 
@@ -20,33 +21,16 @@ struct PixelMapRelease {
 };
 using PixelMapHandle = std::unique_ptr<OH_PixelmapNative, PixelMapRelease>;
 
-struct ImageLayout {
-    uint32_t width = 0;
-    uint32_t height = 0;
-    uint32_t rowStride = 0;
-    int32_t pixelFormat = PIXEL_FORMAT_UNKNOWN;
-};
-
-ImageLayout ReadLayout(OH_PixelmapNative *pixelMap) {
-    ImageLayout layout;
-    OH_Pixelmap_ImageInfo *info = nullptr;
-    if (OH_PixelmapImageInfo_Create(&info) != IMAGE_SUCCESS) {
-        return layout;
-    }
-    if (OH_PixelmapNative_GetImageInfo(pixelMap, info) == IMAGE_SUCCESS) {
-        OH_PixelmapImageInfo_GetWidth(info, &layout.width);
-        OH_PixelmapImageInfo_GetHeight(info, &layout.height);
-        OH_PixelmapImageInfo_GetRowStride(info, &layout.rowStride);
-        OH_PixelmapImageInfo_GetPixelFormat(info, &layout.pixelFormat);
-    }
-    OH_PixelmapImageInfo_Release(info);
-    return layout;
-}
-
 }  // namespace
 
 bool ReadPackedRgbaRows(OH_PixelmapNative *pixelMap, std::vector<uint8_t> &bytes, uint32_t &width, uint32_t &height) {
-    const ImageLayout layout = ReadLayout(pixelMap);
+    struct {
+        uint32_t width = 0;
+        uint32_t height = 0;
+        uint32_t rowStride = 0;
+        int32_t pixelFormat = PIXEL_FORMAT_UNKNOWN;
+    } layout;
+    MeshUtils::GetImageInfo(pixelMap, layout.width, layout.height, layout.rowStride, layout.pixelFormat);
     RK_LOGI("image width: %{public}d, height: %{public}d, stride: %{public}d.", static_cast<int>(layout.width),
             static_cast<int>(layout.height), static_cast<int>(layout.rowStride));
     // Four bytes a pixel come from the format, not from stride / width, which padding would inflate.

@@ -118,3 +118,83 @@ test('a model that cannot write its texture writes no other file', () => {
   assert.strictEqual(run.status, 1);
   assert.deepStrictEqual(fs.readdirSync(dir), []);
 });
+
+function contourConfig(dir, overrides = {}) {
+  return {
+    imagePath: path.join(dir, 'in.png'), meshSaveDir: dir, meshFileName: 'c', xyStep: 1, zStep: 1, thickness: 1,
+    expand2d: 1, expand3dFace: 1, expand3dSide: 1, smoothStep: 1, meshSize: 1, ...overrides,
+  };
+}
+
+function logLines() {
+  return testkit.logs().map((line) => line.text);
+}
+
+test('imageTo3dMesh writes a valid glTF pair and an OBJ with normals', async () => {
+  const dir = freshDir('contour');
+  writePicture(path.join(dir, 'in.png'), 'image/png', 64, 48);
+  const answer = reliefkit.imageTo3dMesh(contourConfig(dir));
+  const real = fs.realpathSync(dir);
+  assert.deepStrictEqual(Object.keys(answer),
+    ['result', 'gltfSavePath', 'objSavePath', 'modelSizeX', 'modelSizeY', 'modelSizeZ']);
+  assert.strictEqual(answer.result, true);
+  assert.strictEqual(answer.gltfSavePath, path.join(real, 'c.gltf'));
+  assert.strictEqual(answer.objSavePath, path.join(real, 'c.obj'));
+  assert.deepStrictEqual([answer.modelSizeX, answer.modelSizeY, answer.modelSizeZ], [1, 0.75, 0]);
+
+  const { errors, loaded } = await validateGltf(answer.gltfSavePath);
+  assert.deepStrictEqual(errors, []);
+  assert.deepStrictEqual(loaded, [path.join(real, 'c.bin')]);
+  const json = JSON.parse(fs.readFileSync(answer.gltfSavePath, 'utf8'));
+  assert.deepStrictEqual(json.accessors[0].min, [-0.5, -0.375, 0]);
+  assert.deepStrictEqual(json.accessors[0].max, [0.5, 0.375, 0]);
+  const counts = checkObj(answer.objSavePath, { normals: true });
+  assert.deepStrictEqual(counts, { v: 4, vn: 4, f: 2 });
+  assert.match(fs.readFileSync(answer.objSavePath, 'utf8'), /^v -0\.500000 0\.375000 0\.000000\n/);
+});
+
+test('imageTo3dMesh reads JPEG files too', () => {
+  const dir = freshDir('contour-jpeg');
+  writePicture(path.join(dir, 'in.jpg'), 'image/jpeg', 10, 20);
+  const answer = reliefkit.imageTo3dMesh(contourConfig(dir, { imagePath: path.join(dir, 'in.jpg') }));
+  assert.strictEqual(answer.result, true);
+  assert.deepStrictEqual([answer.modelSizeX, answer.modelSizeY], [0.5, 1]);
+});
+
+test('imageTo3dMesh fails when any of its files cannot be written', () => {
+  // Opened in this order: the image, the .gltf, the .bin, the .obj.
+  for (const [skip, file] of [[1, 'gltf'], [2, 'bin'], [3, 'obj']]) {
+    testkit.reset();
+    const dir = freshDir(`contour-fault-${file}`);
+    writePicture(path.join(dir, 'in.png'), 'image/png', 8, 8);
+    testkit.injectFault('open', { skip });
+    assert.strictEqual(reliefkit.imageTo3dMesh(contourConfig(dir)), undefined, file);
+    assert.ok(logLines().includes('ImageToMeshProcessInner fail!'), file);
+  }
+});
+
+test('imageTo3dMesh with an unreadable image answers undefined and says why', () => {
+  const dir = freshDir('contour-bad-image');
+  assert.strictEqual(reliefkit.imageTo3dMesh(contourConfig(dir)), undefined);
+  assert.ok(logLines().some((text) => /^OH_ImageSourceNative_CreateFromUri fail! \d+$/.test(text)), logLines().join('\n'));
+  assert.ok(logLines().includes('CreateOHPixelmapNative fail!'));
+
+  testkit.clearLogs();
+  fs.writeFileSync(path.join(dir, 'in.png'), 'not a picture');
+  assert.strictEqual(reliefkit.imageTo3dMesh(contourConfig(dir)), undefined);
+  assert.ok(logLines().some((text) => /^OH_ImageSourceNative_CreatePixelmap fail! \d+$/.test(text)), logLines().join('\n'));
+  assert.deepStrictEqual(fs.readdirSync(dir), ['in.png']);
+});
+
+test('imageTo3dMesh keeps an odd file name inside its URI and on disk as given', async () => {
+  const dir = freshDir('contour-name');
+  writePicture(path.join(dir, 'in.png'), 'image/png', 8, 8);
+  const name = 'relief "1" #a %b';
+  const answer = reliefkit.imageTo3dMesh(contourConfig(dir, { meshFileName: name }));
+  assert.strictEqual(answer.result, true);
+  const json = JSON.parse(fs.readFileSync(answer.gltfSavePath, 'utf8'));
+  assert.strictEqual(decodeURIComponent(json.buffers[0].uri), `${name}.bin`);
+  const { report, errors } = await validateGltf(answer.gltfSavePath);
+  assert.deepStrictEqual(errors, []);
+  assert.ok(!report.issues.messages.some((m) => m.code === 'INVALID_URI'));
+});
