@@ -390,7 +390,7 @@ test('the other three functions parse their configuration and then fail as their
     { call: () => reliefkit.imageTo3dThickenedModel(pm, { ...object, materialType: -1 }), answer: undefined, lines: ['MaterialType invalid! type: -1.'] },
     { call: () => reliefkit.imageTo3dThickenedModel(pm, { ...object, modelFileName: 'a/b' }), answer: undefined, lines: ['modelFileName must not contain "/" or NUL: a/b.'] },
     { call: () => reliefkit.imageTo3dThickenedModel(pm), answer: undefined, lines: ['napi_get_cb_info input error! argc: 1.'] },
-    { call: () => reliefkit.imageTo3dMesh(contour), answer: undefined, lines: ['enter ParseImageToMeshConfig.', 'ImageToMeshProcessInner fail!'] },
+    { call: () => reliefkit.imageTo3dMesh(contour), answer: undefined, lines: ['enter ParseImageToMeshConfig.', 'CreateOHPixelmapNative fail!'] },
     { call: () => reliefkit.imageTo3dMesh({ ...contour, xyStep: 'one' }), answer: undefined, lines: ['napi_get_value_uint32 fail! status: 6.', 'ParseImageToMeshConfig fail!'] },
     { call: () => reliefkit.imageTo3dMesh(), answer: undefined, lines: ['napi_get_cb_info input error! argc: 0.'] },
     { call: () => reliefkit.fontToImage(font), answer: { result: false, imageSavePath: '' }, lines: ['enter PackFontToImageResult.'] },
