@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -210,6 +211,15 @@ TEST_F(FontTextureTest, PremultipliedPixelsAreWrittenStraight) {
     ASSERT_TRUE(png.ok);
     const std::vector<uint8_t> expected = {255, 255, 255, 128, 255, 255, 255, 255, 0, 0, 0, 0, 255, 255, 255, 64};
     EXPECT_EQ(png.rgba, expected);
+}
+
+TEST_F(FontTextureTest, TextureFileIsCreatedReadableAndWritableByOwnerAndGroup) {
+    const mode_t mask = umask(0);
+    umask(mask);
+    ASSERT_TRUE(generator_.GetFontTexturePixels({8, 8, 0, 7, 8}, "A", kFontPath, Out()));
+    struct stat status {};
+    ASSERT_EQ(stat(Out().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0660u & ~mask);
 }
 
 TEST_F(FontTextureTest, ExistingFileIsReplaced) {
