@@ -59,7 +59,7 @@ void DepthToMeshImpl::SimplifyMesh(int targetCount, float aggressiveness) {
     // Deleted triangles are counted against the count before the first pass, across compactions.
     const int startCount = static_cast<int>(triangles.size());
     int deletedCount = 0;
-    CollapseFlags flags;
+    CollapseScratch scratch;
     for (int iteration = 0; iteration < kMaxIterations; ++iteration) {
         if (startCount - deletedCount <= targetCount) {
             break;
@@ -76,7 +76,7 @@ void DepthToMeshImpl::SimplifyMesh(int targetCount, float aggressiveness) {
             if (triangle.fixed || triangle.deleted || triangle.dirty || triangle.errors[3] > threshold) {
                 continue;
             }
-            SimplifyTriangle(triangle, threshold, deletedCount, flags);
+            SimplifyTriangle(triangle, threshold, deletedCount, scratch);
             if (startCount - deletedCount <= targetCount) {
                 break;
             }
@@ -218,7 +218,8 @@ float DepthToMeshImpl::CalculateEdgeError(int id0, int id1, Vec3f &position) con
     return static_cast<float>(e3);
 }
 
-void DepthToMeshImpl::SimplifyTriangle(Triangle &triangle, float threshold, int &deletedCount, CollapseFlags &flags) {
+void DepthToMeshImpl::SimplifyTriangle(Triangle &triangle, float threshold, int &deletedCount,
+                                       CollapseScratch &scratch) {
     for (int j = 0; j < 3; ++j) {
         if (!(triangle.errors[j] < threshold)) {
             continue;
@@ -231,17 +232,18 @@ void DepthToMeshImpl::SimplifyTriangle(Triangle &triangle, float threshold, int 
         }
         Vec3f position;
         CalculateEdgeError(id0, id1, position);
-        flags.first.resize(static_cast<size_t>(vertices[id0].refCount));
-        flags.second.resize(static_cast<size_t>(vertices[id1].refCount));
-        if (CheckFlipped(position, id0, id1, flags.first) || CheckFlipped(position, id1, id0, flags.second)) {
+        scratch.first.resize(static_cast<size_t>(vertices[id0].refCount));
+        scratch.second.resize(static_cast<size_t>(vertices[id1].refCount));
+        if (CheckFlipped(position, id0, id1, scratch.first) || CheckFlipped(position, id1, id0, scratch.second)) {
             continue;
         }
         Vertex &kept = vertices[id0];
         kept.position = position;
         kept.quadric += vertices[id1].quadric;
         const int appendedStart = static_cast<int>(refs.size());
-        UpdateTriangles(id0, id0, flags.first, deletedCount);
-        UpdateTriangles(id0, id1, flags.second, deletedCount);
+        scratch.edgeErrors.clear();
+        UpdateTriangles(id0, id0, scratch.first, deletedCount, scratch.edgeErrors);
+        UpdateTriangles(id0, id1, scratch.second, deletedCount, scratch.edgeErrors);
         const int appendedCount = static_cast<int>(refs.size()) - appendedStart;
         // Reuse the old run when the new references fit into it, so refs grows only by the surplus.
         if (appendedCount <= kept.refCount) {
@@ -291,10 +293,23 @@ bool DepthToMeshImpl::CheckFlipped(const Vec3f &position, int id0, int id1, std:
     return false;
 }
 
-void DepthToMeshImpl::UpdateTriangles(int id0, int vertexId, const std::vector<uint8_t> &flags, int &deletedCount) {
+void DepthToMeshImpl::UpdateTriangles(int id0, int vertexId, const std::vector<uint8_t> &flags, int &deletedCount,
+                                      std::vector<std::pair<int, float>> &edgeErrors) {
     const int start = vertices[vertexId].refStart;
     const int count = vertices[vertexId].refCount;
-    Vec3f unused;
+    // Two triangles share each new edge of the kept vertex, and its error does not depend on the
+    // direction: compute it once per collapse.
+    auto edgeError = [this, id0, &edgeErrors](int other) {
+        for (const auto &[id, error] : edgeErrors) {
+            if (id == other) {
+                return error;
+            }
+        }
+        Vec3f unused;
+        const float error = CalculateEdgeError(id0, other, unused);
+        edgeErrors.emplace_back(other, error);
+        return error;
+    };
     for (int k = 0; k < count; ++k) {
         const TriangleRef ref = refs[start + k];
         Triangle &triangle = triangles[ref.triangleId];
@@ -309,9 +324,8 @@ void DepthToMeshImpl::UpdateTriangles(int id0, int vertexId, const std::vector<u
         triangle.vertexIds[ref.corner] = id0;
         triangle.dirty = true;
         // The edge opposite the moved corner joins two vertices that did not change: its error stands.
-        const int before = (ref.corner + 2) % 3;
-        triangle.errors[ref.corner] = CalculateEdgeError(id0, triangle.vertexIds[(ref.corner + 1) % 3], unused);
-        triangle.errors[before] = CalculateEdgeError(triangle.vertexIds[before], id0, unused);
+        triangle.errors[ref.corner] = edgeError(triangle.vertexIds[(ref.corner + 1) % 3]);
+        triangle.errors[(ref.corner + 2) % 3] = edgeError(triangle.vertexIds[(ref.corner + 2) % 3]);
         triangle.errors[3] = std::min({triangle.errors[0], triangle.errors[1], triangle.errors[2]});
         refs.push_back(ref);
     }

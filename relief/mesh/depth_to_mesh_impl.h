@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class DepthToMeshImpl {
@@ -64,10 +65,12 @@ public:
         int height = 0;
     };
 
-    // Per-reference flags of one collapse: set for the triangles that disappear with the edge.
-    struct CollapseFlags {
+    // Working lists of one collapse: per reference of each end, set for the triangles that disappear
+    // with the edge; and the errors of the kept vertex's new edges, each computed once.
+    struct CollapseScratch {
         std::vector<uint8_t> first;
         std::vector<uint8_t> second;
+        std::vector<std::pair<int, float>> edgeErrors;
     };
 
     // Leads every log line of the class.
@@ -100,14 +103,15 @@ public:
     // Afterwards no triangle is deleted and every vertex is used; vertex 0 stays vertex 0.
     void SimplifyMesh(int targetCount, float aggressiveness);
     void UpdateMesh(int iteration);
-    void SimplifyTriangle(Triangle &triangle, float threshold, int &deletedCount, CollapseFlags &flags);
+    void SimplifyTriangle(Triangle &triangle, float threshold, int &deletedCount, CollapseScratch &scratch);
     void CompactMesh();
     void EstablishMeshRef();
     void EstablishMeshBorder();
     void EstablishVertexNeighborhood(int refIndex, std::vector<int> &counts, std::vector<int> &ids) const;
     float CalculateEdgeError(int id0, int id1, Vec3f &position) const;
     bool CheckFlipped(const Vec3f &position, int id0, int id1, std::vector<uint8_t> &flags) const;
-    void UpdateTriangles(int id0, int vertexId, const std::vector<uint8_t> &flags, int &deletedCount);
+    void UpdateTriangles(int id0, int vertexId, const std::vector<uint8_t> &flags, int &deletedCount,
+                         std::vector<std::pair<int, float>> &edgeErrors);
     void UpdateMeshRef(int destination, int source, int count);
     static double CalculateVertexError(const SymmetricMatrix &q, double x, double y, double z);
 
