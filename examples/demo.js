@@ -1,10 +1,13 @@
 'use strict';
-// Loads the five native modules, decodes a real photo and shows what each module offers.
+// Loads the five native modules, decodes a real photo and shows what each module does with it.
 // Usage: node examples/demo.js [photo.jpg|photo.png]   (files are written into out/)
 
 const fs = require('fs');
 const path = require('path');
 const native = require('../js/native');
+const pictures = require('./demo/pictures');
+const gracelens = require('./demo/gracelens');
+const reliefkit = require('./demo/reliefkit');
 
 const defaultPhoto = '/usr/share/wallpapers/ColorfulCups/contents/images/2560x1600.jpg';
 const photoPath = process.argv[2] || defaultPhoto;
@@ -21,32 +24,23 @@ function main() {
     console.log(`${name}: ${names.length} functions${names.length ? ': ' + names.join(', ') : ''}`);
   }
 
-  const image = native.load('image');
-  if (typeof image.createImageSource !== 'function') {
-    console.log('image: no image source in this build');
-    return;
-  }
-  const source = image.createImageSource(photoPath);
-  const pixelMap = source.createPixelMap({});
-  const { size } = pixelMap.getImageInfo();
-  console.log(`photo: ${photoPath} decoded to ${size.width} x ${size.height}`);
+  const pixelMap = pictures.decode(photoPath);
+  const rgba = pictures.rgbaOf(pixelMap);
+  console.log(`photo: ${photoPath} decoded to ${rgba.width} x ${rgba.height}`);
+  const photo = { path: photoPath, pixelMap, rgba, width: rgba.width, height: rgba.height };
 
-  const packer = image.createImagePacker();
-  const preview = image.createImageSource(photoPath).createPixelMap({
-    desiredSize: { width: Math.round(size.width / 4), height: Math.round(size.height / 4) },
-  });
-  const previewPath = path.join(outDir, 'photo-preview.png');
-  fs.writeFileSync(previewPath, Buffer.from(packer.packing(preview, { format: 'image/png' })));
-  console.log(`wrote ${path.relative(native.repoRoot, previewPath)}`);
+  const preview = pictures.decode(photoPath, { width: Math.round(rgba.width / 4), height: Math.round(rgba.height / 4) });
+  console.log(`photo: preview -> ${pictures.savePng(preview, path.join(outDir, 'photo-preview.png'))}`);
   preview.release();
+
+  gracelens.run(photo, outDir);
+  reliefkit.run(photo, outDir);
   pixelMap.release();
-  source.release();
-  packer.release();
 }
 
 try {
   main();
 } catch (error) {
-  console.error(`demo failed: ${error.message}`);
+  console.error(`demo failed: ${error.stack || error.message}`);
   process.exitCode = 1;
 }
