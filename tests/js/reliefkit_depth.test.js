@@ -309,7 +309,7 @@ test('a quarter-turn view is 18.8 high at the model, whose centre lies 9.4 befor
   assert.deepStrictEqual((await validateGltf(answer.resultInfos[0].bgModelPath)).errors, []);
 });
 
-test('output names: the resolved directory, the caller\'s name and a fixed ending', () => {
+test('output names: the resolved directory, the caller\'s name and a fixed ending', async () => {
   const dir = freshDir();
   const pm = depthMap(40, 30);
   const rect = { x: 0, y: 0, width: 40, height: 30 };
@@ -326,6 +326,21 @@ test('output names: the resolved directory, the caller\'s name and a fixed endin
     assert.ok(fs.existsSync(`${real}/dots${ending}`), ending);
   }
 
+  // Any name the caller may give stays a valid glTF reference to its buffer.
+  const odd = 'my relief "#1" 100%';
+  answer = reliefkit.depthImageTo3dMesh(pm, { configInfos: [entry(dir, odd, rect)] });
+  assert.ok(answer, String(errorLines()));
+  assert.strictEqual(answer.resultInfos[0].bgModelPath, `${real}/${odd}.gltf`);
+  const { errors, loaded } = await validateGltf(answer.resultInfos[0].bgModelPath);
+  assert.deepStrictEqual(errors, []);
+  assert.deepStrictEqual(loaded, [`${real}/${odd}.bin`]);
+});
+
+test('a directory that is not one, or a name that leaves it, fails the parse', () => {
+  const dir = freshDir();
+  const pm = depthMap(40, 30);
+  const rect = { x: 0, y: 0, width: 40, height: 30 };
+  let answer;
   const file = path.join(dir, 'plain-file');
   fs.writeFileSync(file, '');
   const refused = [
@@ -344,6 +359,7 @@ test('output names: the resolved directory, the caller\'s name and a fixed endin
     assert.ok(errors.includes('ParseDepthImageTo3dConfig fail!'), c.name);
   }
   assert.ok(!fs.existsSync(path.join(tmp, 'escape_mesh.obj')));
+  assert.deepStrictEqual(fs.readdirSync(dir), ['plain-file']);
 });
 
 test('a file that cannot be opened fails the call; the files written before it stay', () => {
