@@ -10,12 +10,49 @@
 #include <ostream>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "multimedia/image_framework/image/pixelmap_native.h"
 #include "relief/mesh/relief_mesh.h"
 
 class ObjectToMeshImpl {
 public:
+    // Object outline (relief/mesh/object_outline*.cpp). Polygons hold (row, column) in mask coordinates.
+    using PolygonPoint = std::pair<float, float>;
+    using Polygon = std::vector<PolygonPoint>;
+    using Pixel = std::pair<int, int>;  // (row, column); (-1, -1) is none
+    using Contour = std::vector<Pixel>;
+    enum ContourType : int { kOuterBorder = 0, kHoleBorder = 1 };
+
+    // Crops the object (alpha != 0) of an RGBA_8888 pixel map into `texture` and builds `meshMask`. Works on
+    // scaled copies (longer side above 3840, object above 950); the caller's pixel map is left as it is.
+    bool SetPixelMap(OH_PixelmapNative *pixelMap, uint32_t width, uint32_t height, uint32_t stride);
+    // Narrows `box` (min column, min row, max column, max row; start values on entry) to the object.
+    void GetBoundingBox(const uint8_t *pixels, uint32_t width, uint32_t height, uint32_t stride,
+                        std::array<int, 4> &box);
+    // `box` with exclusive maxima, inside the pixels.
+    void GetCroppedObjectPixel(const uint8_t *pixels, uint32_t stride, const std::array<int, 4> &box);
+    // `mask`: textureWidth by textureHeight.
+    void ScaleCroppedObjectPixel(const std::vector<uint8_t> &mask);
+    // Copies the pixels of rows first.first ... end.first - 1 and columns first.second ... end.second - 1
+    // (clamped to the texture) between two texture-sized RGBA buffers.
+    void PasteHoleRegion(uint8_t *dst, const uint8_t *src, Pixel first, Pixel end) const;
+    // Appends the hole outlines of meshMask.
+    bool GetObjectPolygon(std::vector<Polygon> &polygons);
+    // `mask` is meshWidth by meshHeight; it is overwritten by contour labels.
+    bool GetInternalPolygons(std::vector<uint8_t> &mask, std::vector<Polygon> &polygons, float tolerance);
+    void RasterScan(std::vector<uint8_t> &mask, std::vector<Contour> &contours, std::vector<ContourType> &types);
+    // True when the border closed and was appended.
+    bool BoardFollow(std::vector<uint8_t> &mask, Pixel start, Pixel previous, int label,
+                     std::vector<Contour> &contours);
+    Pixel FindNeighbor(const std::vector<uint8_t> &mask, Pixel current, Pixel previous) const;
+    static void ApproximatePolyDP(const Contour &contour, Polygon &polygon, float tolerance);
+    static void DouglasPeuckerRecursive(const Contour &contour, size_t first, size_t last, std::vector<bool> &keep,
+                                        float tolerance);
+    static float PerpendicularDistance(Pixel point, Pixel lineStart, Pixel lineEnd);
+    static void BSplineSmoothPolygon(Polygon &polygon, float weight, int step, bool densify);
+
     // Leads every log line of the class.
     static constexpr const char *kLogName = "ObjectToMeshImpl";
 
@@ -50,9 +87,13 @@ public:
     // dir + name + ".obj": the vertices of objectMesh, then of strokeMesh, then the faces of both.
     bool SaveMesh2Obj(const std::string &dir, const std::string &name) const;
 
-    std::vector<uint8_t> texture;  // B, G, R, A, rows packed
+    std::vector<uint8_t> texture;   // B, G, R, A, rows packed
+    std::vector<uint8_t> meshMask;  // meshWidth by meshHeight: 255 inside the object, 0 outside
     int textureWidth = 0;
     int textureHeight = 0;
+    int meshWidth = 0;
+    int meshHeight = 0;
+    int margin = 0;   // border width in mask pixels
     Mesh objectMesh;  // the slab, carrying the picture
     Mesh strokeMesh;  // the stroke with the floor, carrying the preset material
 };
