@@ -230,6 +230,13 @@ void DepthToMeshImpl::SimplifyTriangle(Triangle &triangle, float threshold, int 
         if (vertices[id0].isBorder != vertices[id1].isBorder) {
             continue;
         }
+        // The flip tests walk both ends' triangles: start loading them while the position is solved.
+        for (int id : {id0, id1}) {
+            const Vertex &end = vertices[id];
+            for (int k = 0; k < end.refCount; ++k) {
+                __builtin_prefetch(&triangles[refs[end.refStart + k].triangleId]);
+            }
+        }
         Vec3f position;
         CalculateEdgeError(id0, id1, position);
         scratch.first.resize(static_cast<size_t>(vertices[id0].refCount));
