@@ -579,8 +579,26 @@ private:
     // A reflex (or flat) vertex inside the triangle keeps it from being an ear. A vertex at one of the
     // triangle's corners (a bridge copy, a touching point, a spike's tip) blocks when the polygon's interior
     // angle there overlaps the triangle's angle at that corner.
-    static bool Blocks(const Node *a, const Node *b, const Node *c, const Node *p) {
+    struct Box {
+        double minX;
+        double minY;
+        double maxX;
+        double maxY;
+    };
+
+    static Box BoxOf(const Node *a, const Node *b, const Node *c) {
+        return {std::min({a->x, b->x, c->x}), std::min({a->y, b->y, c->y}), std::max({a->x, b->x, c->x}),
+                std::max({a->y, b->y, c->y})};
+    }
+
+    static bool Blocks(const Node *a, const Node *b, const Node *c, const Box &box, const Node *p) {
         if (p == a || p == b || p == c || p->loop != b->loop) {
+            return false;
+        }
+        const Node *q = p->next;
+        // Neither p nor its edge to q can touch a triangle whose box they miss.
+        if (std::max(p->x, q->x) < box.minX || std::min(p->x, q->x) > box.maxX || std::max(p->y, q->y) < box.minY ||
+            std::min(p->y, q->y) > box.maxY) {
             return false;
         }
         if (SamePosition(p, a)) {
@@ -596,7 +614,6 @@ private:
             return true;
         }
         // On a simple ring no edge crosses an ear's diagonal; one that does marks a self-intersection.
-        const Node *q = p->next;
         return q != a && q != b && q != c && ProperlyCross(p, q, a, c);
     }
 
@@ -612,23 +629,24 @@ private:
         if (Cross(a, ear, c) <= 0.0) {
             return false;
         }
+        const Box box = BoxOf(a, ear, c);
         if (!zOrdered_) {
             for (const Node *p = c->next; p != a; p = p->next) {
-                if (Blocks(a, ear, c, p)) {
+                if (Blocks(a, ear, c, box, p)) {
                     return false;
                 }
             }
             return true;
         }
-        const uint32_t lowZ = ZCode(std::min({a->x, ear->x, c->x}), std::min({a->y, ear->y, c->y}));
-        const uint32_t highZ = ZCode(std::max({a->x, ear->x, c->x}), std::max({a->y, ear->y, c->y}));
+        const uint32_t lowZ = ZCode(box.minX, box.minY);
+        const uint32_t highZ = ZCode(box.maxX, box.maxY);
         for (const Node *p = ear->prevZ; p != nullptr && p->z >= lowZ; p = p->prevZ) {
-            if (Blocks(a, ear, c, p)) {
+            if (Blocks(a, ear, c, box, p)) {
                 return false;
             }
         }
         for (const Node *p = ear->nextZ; p != nullptr && p->z <= highZ; p = p->nextZ) {
-            if (Blocks(a, ear, c, p)) {
+            if (Blocks(a, ear, c, box, p)) {
                 return false;
             }
         }
