@@ -6,9 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "aesthetic/clock_core/clock_records.h"
+#include "aesthetic/clock_core/clock_walk_records.h"
 #include "aesthetic/interface/records/clock_request.h"
 #include "aesthetic/interface/records/geometry.h"
 
@@ -98,6 +100,161 @@ public:
     static bool timeTypeToAestheticMeshPosterType(int32_t type, int32_t &group);
     // Writes each clock's group and drops the clocks that have none.
     static void updateAestheticMeshPosterType(AestheticCompositionData *data);
+
+    // ---- Candidate maps and position-region walks ----
+    // Per style of `types` (in the order of the request's clocks), the acceptable placements, best first.
+    // Maps only grow: a style already present keeps its list.
+    static void getOverlapMap(const AestheticCompositionData *data, const std::vector<int32_t> &types,
+                              CandidateMap &map, float threshold);
+    // Ordered by the balance preference; device type 7 accepts overlaps up to 0.5.
+    static void getOverlapMapWithBalance(const AestheticCompositionData *data, const std::vector<int32_t> &types,
+                                         CandidateMap &map, const BalanceInfo *info, float threshold);
+    // Only placements covering no head; nothing at all without heads.
+    static void getIouMap(const AestheticCompositionData *data, const std::vector<int32_t> &types,
+                          const std::vector<Rect> &heads, CandidateMap &map);
+    static void getIouMapWithBalance(const AestheticCompositionData *data, const std::vector<int32_t> &types,
+                                     const std::vector<Rect> &heads, CandidateMap &map, const BalanceInfo *info);
+
+    // Smallest searches over the preferred cells: every cell sharing the least overlap (at most
+    // `threshold`), and every cell whose head coverage is at most `threshold`.
+    static std::vector<ClockResult> getSmallestOverlapClocks(const AestheticCompositionData *data, Clock clock,
+                                                             float threshold);
+    // `span` already holds the component rows.
+    static std::vector<ClockResult> getSmallestOverlapClocksByTimeInfo(const AestheticCompositionData *data,
+                                                                       Clock clock, float threshold, Point span,
+                                                                       bool hasComponents);
+    static std::vector<ClockResult> getSmallestIouClocks(const AestheticCompositionData *data, Clock clock,
+                                                         const std::vector<Rect> &heads, float threshold);
+    static void checkAllPositionForSmallestIou(const AestheticCompositionData *data, Clock clock,
+                                               const std::vector<Rect> &heads, const CheckSmallestIouParam &param,
+                                               std::vector<Rect> &rects, std::vector<ClockResult> &out,
+                                               std::vector<Point> &preferred);
+    // Smaller replaces the list, equal appends, larger is ignored.
+    static void checkDirtyResults(std::vector<ClockResult> &best, float &bestValue, float value, ClockResult candidate);
+    // Offers the mirrored style-18 layout of `candidate`'s cell against `bestValue` without lowering it.
+    static void getOverlap18Flip(const AestheticCompositionData *data, Clock clock, float bestValue,
+                                 ClockResult candidate, std::vector<Rect> &rects, std::vector<ClockResult> &best);
+
+    // Full status walks: every cell on thin screens (width / height below 0.71), the position-region walks
+    // on the others.
+    static std::vector<ClockResult> calEachClockOverlapStatus(const AestheticCompositionData *data, Clock clock,
+                                                              float threshold);
+    static void calThinEachClockOverlapStatus(std::vector<ClockResult> &out, const AestheticCompositionData *data,
+                                              Point span, bool hasComponents, Clock clock);
+    // Appends to `out` and returns it.
+    static std::vector<ClockResult> calEachClockIouStatus(const AestheticCompositionData *data, Clock clock,
+                                                          const std::vector<Rect> &heads, float threshold,
+                                                          std::vector<ClockResult> &out, bool flag);
+
+    static void getFilterClockResult(const std::vector<ClockResult> &in, std::vector<ClockResult> &out,
+                                     float threshold);
+    // Clear overlap candidates stay; the others give way to the IoU candidates of the same cell.
+    static void getCombineMap(const std::pair<int32_t, std::vector<ClockResult>> &overlap,
+                              const std::pair<int32_t, std::vector<ClockResult>> &iou, CandidateMap &out);
+    // The candidate to use: the last, or the first for a top-row clock with no head in the crop's upper
+    // third; -1 without candidates.
+    static int32_t getIouClockResultIndex(const std::vector<ClockResult> &results,
+                                          const AestheticCompositionData *data);
+
+    // Overlap walk by position region. ratio0 collects clear cells, ratio1 those up to the threshold.
+    static void calEachClockOverlapStatusEx(const AestheticCompositionData *data, Clock clock, float threshold,
+                                            std::vector<ClockResult> &out);
+    static void calEachClockOverlapStatusExNormal(const AestheticCompositionData *data, Clock clock, float threshold,
+                                                  std::vector<ClockResult> &out);
+    static void calEachClockOverlapStatusExNormalEx(const AestheticCompositionData *data, std::vector<ClockResult> &out,
+                                                    std::vector<ClockResult> &ratio0, std::vector<ClockResult> &ratio1,
+                                                    Clock clock, float threshold);
+    static void calEachClockOverlapStatusExFlag(const AestheticCompositionData *data, Clock clock, float threshold,
+                                                std::vector<ClockResult> &out);
+    static void calEachClockOverlapStatusExFlagReal(const AestheticCompositionData *data, Clock clock, float threshold,
+                                                    std::vector<ClockResult> &out);
+    static void calEachClockOverlapStatusExC(const AestheticCompositionData *data, Clock clock,
+                                             std::vector<ClockResult> &ratio0, std::vector<ClockResult> &ratio1,
+                                             float threshold);
+    static void calEachClockOverlapStatusExL(const AestheticCompositionData *data, Clock clock,
+                                             std::vector<ClockResult> &ratio0, std::vector<ClockResult> &ratio1,
+                                             float threshold);
+    static void calEachClockOverlapStatusExR(const AestheticCompositionData *data, Clock clock,
+                                             std::vector<ClockResult> &ratio0, std::vector<ClockResult> &ratio1,
+                                             float threshold);
+    static void calEachClockOverlapStatusExLT(const AestheticCompositionData *data, Clock clock,
+                                              std::vector<ClockResult> &ratio0, std::vector<ClockResult> &ratio1,
+                                              float threshold);
+    static void calEachClockOverlapStatusExLM(const AestheticCompositionData *data, Clock clock,
+                                              std::vector<ClockResult> &ratio0, std::vector<ClockResult> &ratio1,
+                                              float threshold);
+    static void calEachClockOverlapStatusExLB(const AestheticCompositionData *data, Clock clock,
+                                              std::vector<ClockResult> &ratio0, std::vector<ClockResult> &ratio1,
+                                              float threshold);
+    static void calEachClockOverlapStatusExCT(const AestheticCompositionData *data, Clock clock,
+                                              std::vector<ClockResult> &ratio0, std::vector<ClockResult> &ratio1,
+                                              float threshold);
+    static void calEachClockOverlapStatusExCM(const AestheticCompositionData *data, Clock clock,
+                                              std::vector<ClockResult> &ratio0, std::vector<ClockResult> &ratio1,
+                                              float threshold);
+    static void calEachClockOverlapStatusExCB(const AestheticCompositionData *data, Clock clock,
+                                              std::vector<ClockResult> &ratio0, std::vector<ClockResult> &ratio1,
+                                              float threshold);
+    static void calEachClockOverlapStatusExRT(const AestheticCompositionData *data, Clock clock,
+                                              std::vector<ClockResult> &ratio0, std::vector<ClockResult> &ratio1,
+                                              float threshold);
+    static void calEachClockOverlapStatusExRM(const AestheticCompositionData *data, Clock clock,
+                                              std::vector<ClockResult> &ratio0, std::vector<ClockResult> &ratio1,
+                                              float threshold);
+    static void calEachClockOverlapStatusExRB(const AestheticCompositionData *data, Clock clock,
+                                              std::vector<ClockResult> &ratio0, std::vector<ClockResult> &ratio1,
+                                              float threshold);
+
+    // IoU walk by position region, against `targets` (heads or faces, image pixels).
+    static void calEachClockIouStatusEx(const AestheticCompositionData *data, Clock clock,
+                                        const std::vector<Rect> &targets, std::vector<ClockResult> &out,
+                                        float threshold, bool faceFlag);
+    static void calEachClockIouStatusExNormal(const AestheticCompositionData *data, Clock clock,
+                                              const std::vector<Rect> &targets, std::vector<ClockResult> &out,
+                                              float threshold, bool faceFlag);
+    static void calEachClockIouStatusExNormalEx(const AestheticCompositionData *data, Clock clock,
+                                                const std::vector<Rect> &targets, std::vector<ClockResult> &out,
+                                                std::vector<ClockResult> &ratio0, std::vector<ClockResult> &ratio1,
+                                                float threshold, bool faceFlag);
+    // The last three arguments are not used.
+    static void calEachClockIouStatusExFlag(const AestheticCompositionData *data, Clock clock,
+                                            const std::vector<Rect> &targets, std::vector<ClockResult> &out,
+                                            int32_t location, float threshold, bool faceFlag);
+    // Runs with threshold 1.0 and no face flag whatever is passed.
+    static void calEachClockIouStatusExFlagReal(const AestheticCompositionData *data, Clock clock,
+                                                const std::vector<Rect> &targets, std::vector<ClockResult> &out,
+                                                float threshold, bool faceFlag);
+    static void calEachClockIouStatusExC(const AestheticCompositionData *data, Clock clock,
+                                         const std::vector<Rect> &targets, std::vector<ClockResult> &ratio0,
+                                         std::vector<ClockResult> &ratio1, float threshold, bool faceFlag);
+    static void calEachClockIouStatusExL(const AestheticCompositionData *data, Clock clock,
+                                         const std::vector<Rect> &targets, std::vector<ClockResult> &ratio0,
+                                         std::vector<ClockResult> &ratio1, float threshold, bool faceFlag);
+    static void calEachClockIouStatusExR(const AestheticCompositionData *data, Clock clock,
+                                         const std::vector<Rect> &targets, std::vector<ClockResult> &ratio0,
+                                         std::vector<ClockResult> &ratio1, float threshold, bool faceFlag);
+    static void calEachClockIouStatusExLT(const AestheticCompositionData *data, Clock clock,
+                                          const std::vector<Rect> &targets, std::vector<ClockResult> &ratio0,
+                                          std::vector<ClockResult> &ratio1, float threshold);
+    static void calEachClockIouStatusExLB(const AestheticCompositionData *data, Clock clock,
+                                          const std::vector<Rect> &targets, std::vector<ClockResult> &ratio0,
+                                          std::vector<ClockResult> &ratio1, float threshold);
+    static void calEachClockIouStatusExCT(const AestheticCompositionData *data, Clock clock,
+                                          const std::vector<Rect> &targets, std::vector<ClockResult> &ratio0,
+                                          std::vector<ClockResult> &ratio1, float threshold);
+    static void calEachClockIouStatusExCM(const AestheticCompositionData *data, Clock clock,
+                                          const std::vector<Rect> &targets, std::vector<ClockResult> &ratio0,
+                                          std::vector<ClockResult> &ratio1, float threshold);
+    static void calEachClockIouStatusExCB(const AestheticCompositionData *data, Clock clock,
+                                          const std::vector<Rect> &targets, std::vector<ClockResult> &ratio0,
+                                          std::vector<ClockResult> &ratio1, float threshold);
+    static void calEachClockIouStatusExRT(const AestheticCompositionData *data, Clock clock,
+                                          const std::vector<Rect> &targets, std::vector<ClockResult> &ratio0,
+                                          std::vector<ClockResult> &ratio1, float threshold);
+    static void calEachClockIouStatusExRB(const AestheticCompositionData *data, Clock clock,
+                                          const std::vector<Rect> &targets, std::vector<ClockResult> &ratio0,
+                                          std::vector<ClockResult> &ratio1, float threshold);
+    // ---- end of candidate maps and position-region walks ----
 };
 
 #endif

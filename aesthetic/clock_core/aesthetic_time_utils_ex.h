@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "aesthetic/clock_core/clock_records.h"
+#include "aesthetic/clock_core/clock_walk_records.h"
+#include "aesthetic/interface/records/clock_request.h"
 #include "aesthetic/interface/records/geometry.h"
 
 struct AestheticCompositionData;
@@ -49,6 +51,61 @@ public:
     // The seven preferred cells of a grid of `columns` x `rows` steps.
     static std::vector<Point> getPreferableLocation(int32_t columns, int32_t rows);
     static bool isInPreferableList(const std::vector<Point> &list, const Point &cell);
+
+    // ---- Cell walks of the position regions ----
+    // Overlap with the subject mask: ratio0 collects clear cells, ratio1 those up to the threshold. The
+    // side middle bands (LM, RM) hold style 18 only; style 18 also tries each cell mirrored.
+    static void traverseEachClockOverlapExLT(std::vector<ClockResult> &ratio0, std::vector<ClockResult> &ratio1,
+                                             const AestheticCompositionData *data, Clock clock, float threshold);
+    static void traverseEachClockOverlapExLM(std::vector<ClockResult> &ratio0, std::vector<ClockResult> &ratio1,
+                                             const AestheticCompositionData *data, Clock clock, float threshold);
+    static void traverseEachClockOverlapExLB(std::vector<ClockResult> &ratio0, std::vector<ClockResult> &ratio1,
+                                             const AestheticCompositionData *data, Clock clock, float threshold);
+    static void traverseEachClockOverlapExCT(std::vector<ClockResult> &ratio0, std::vector<ClockResult> &ratio1,
+                                             const AestheticCompositionData *data, Clock clock, float threshold);
+    static void traverseEachClockOverlapExCM(std::vector<ClockResult> &ratio0, std::vector<ClockResult> &ratio1,
+                                             const AestheticCompositionData *data, Clock clock, float threshold);
+    static void traverseEachClockOverlapExCB(std::vector<ClockResult> &ratio0, std::vector<ClockResult> &ratio1,
+                                             const AestheticCompositionData *data, Clock clock, float threshold);
+    static void traverseEachClockOverlapExRT(std::vector<ClockResult> &ratio0, std::vector<ClockResult> &ratio1,
+                                             const AestheticCompositionData *data, Clock clock, float threshold);
+    static void traverseEachClockOverlapExRM(std::vector<ClockResult> &ratio0, std::vector<ClockResult> &ratio1,
+                                             const AestheticCompositionData *data, Clock clock, float threshold);
+    static void traverseEachClockOverlapExRB(std::vector<ClockResult> &ratio0, std::vector<ClockResult> &ratio1,
+                                             const AestheticCompositionData *data, Clock clock, float threshold);
+    // The mirrored style-18 layout of `candidate`'s cell; nothing with components or a visible sign.
+    static void traverseEachClockOverlapExFlip(std::vector<ClockResult> &ratio0, std::vector<ClockResult> &ratio1,
+                                               const AestheticCompositionData *data, Clock clock, float threshold,
+                                               ClockResult candidate, std::vector<Rect> &partRects);
+    // The eight part rectangles by component; empty (and an error line) for fewer than eight.
+    static ClockComponentMap getClockMap18(const AestheticCompositionData *data, std::vector<Rect> &partRects);
+    // Top-aligned parts moved to the bottom and bottom-aligned parts to the top, between the top of hour 0
+    // and the bottom of lunar.
+    static std::vector<Rect> getFlipRectsForClockType18(std::vector<Rect> &partRects, ClockComponentMap map);
+
+    // Head (or face) coverage; note the order: passing list, threshold, clear list.
+    static void traverseEachClockIouStatusExLT(const AestheticCompositionData *data, Clock clock,
+                                               const std::vector<Rect> &targets, std::vector<ClockResult> &ratio1,
+                                               float threshold, std::vector<ClockResult> &ratio0);
+    static void traverseEachClockIouStatusExLB(const AestheticCompositionData *data, Clock clock,
+                                               const std::vector<Rect> &targets, std::vector<ClockResult> &ratio1,
+                                               float threshold, std::vector<ClockResult> &ratio0);
+    static void traverseEachClockIouStatusExCT(const AestheticCompositionData *data, Clock clock,
+                                               const std::vector<Rect> &targets, std::vector<ClockResult> &ratio1,
+                                               float threshold, std::vector<ClockResult> &ratio0);
+    static void traverseEachClockIouStatusExCM(const AestheticCompositionData *data, Clock clock,
+                                               const std::vector<Rect> &targets, std::vector<ClockResult> &ratio1,
+                                               float threshold, std::vector<ClockResult> &ratio0);
+    static void traverseEachClockIouStatusExCB(const AestheticCompositionData *data, Clock clock,
+                                               const std::vector<Rect> &targets, std::vector<ClockResult> &ratio1,
+                                               float threshold, std::vector<ClockResult> &ratio0);
+    static void traverseEachClockIouStatusExRT(const AestheticCompositionData *data, Clock clock,
+                                               const std::vector<Rect> &targets, std::vector<ClockResult> &ratio1,
+                                               float threshold, std::vector<ClockResult> &ratio0);
+    static void traverseEachClockIouStatusExRB(const AestheticCompositionData *data, Clock clock,
+                                               const std::vector<Rect> &targets, std::vector<ClockResult> &ratio1,
+                                               float threshold, std::vector<ClockResult> &ratio0);
+    // ---- end of cell walks ----
 };
 
 #endif
