@@ -25,9 +25,36 @@ function glyphAndContour(reliefkit, outDir) {
   console.log(`reliefkit: contour relief ${relief ? JSON.stringify(relief) : 'failed'}`);
 }
 
+// Depth is read from byte 0 of each pixel, so the brightness goes into R, G and B alike.
+function depthRelief(reliefkit, photo, outDir) {
+  const { width, height, bytes } = photo.rgba;
+  const grey = new Uint8Array(width * height * 4);
+  for (let i = 0; i < width * height; i += 1) {
+    const y = Math.round(0.299 * bytes[4 * i] + 0.587 * bytes[4 * i + 1] + 0.114 * bytes[4 * i + 2]);
+    grey.fill(y, 4 * i, 4 * i + 3);
+    grey[4 * i + 3] = 255;
+  }
+  const depth = pictures.fromRgba(width, height, grey);
+  const answer = reliefkit.depthImageTo3dMesh(depth, {
+    configInfos: [{
+      depthImageRect: { x: 0, y: 0, width, height },
+      cameraInfo: { zNear: 4.6, zFar: 11.4, zPos: 10, verticalFov: 1.0 },
+      meshSaveDir: outDir, meshFileName: 'relief', meshTriangleNum: 20000,
+    }],
+  });
+  depth.release();
+  if (!answer) {
+    console.log('reliefkit: depth relief failed');
+    return;
+  }
+  const info = answer.resultInfos[0];
+  console.log(`reliefkit: depth relief ${relative(info.meshSavePath)}, back plane ${relative(info.bgModelPath)}`);
+}
+
 function run(photo, outDir) {
   const reliefkit = native.load('reliefkit');
+  depthRelief(reliefkit, photo, outDir);
   glyphAndContour(reliefkit, outDir);
 }
 
-module.exports = { run, pictures };
+module.exports = { run };
