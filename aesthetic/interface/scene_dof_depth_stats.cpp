@@ -17,10 +17,11 @@ constexpr float kSpanFactor = 0.100000024f;
 constexpr float kMinSpan = 0.12f;
 constexpr float kRangeMinStart = 100.0f;
 
-// Eight depths compared at once; the comparison gives -1 in every lane that holds.
-typedef float Float8 __attribute__((vector_size(32)));
-typedef int32_t Int8 __attribute__((vector_size(32)));
-constexpr int64_t kLanes = 8;
+// Eight depths compared a step, as two four-lane vectors that every x86-64 and ARM64 target holds in one
+// register; a comparison gives -1 in every lane that holds.
+typedef float Float4 __attribute__((vector_size(16)));
+typedef int32_t Int4 __attribute__((vector_size(16)));
+constexpr int64_t kLanes = 4;
 
 int64_t quantileIndex(size_t count, float quantile) {
     return static_cast<int64_t>(std::round(static_cast<float>(count) * quantile));
@@ -149,16 +150,20 @@ int GetOverlapCount(const ClockRect &rect, const float *depth, int width, float 
     if (columns <= 0) {
         return 0;
     }
-    const Float8 limit = Float8{} + threshold;
-    Int8 lanes = Int8{};
+    const Float4 limit = Float4{} + threshold;
+    Int4 low = Int4{};
+    Int4 high = Int4{};
     int64_t tail = 0;
     for (int64_t y = rect.top; y < rect.bottom; ++y) {
         const float *row = depth + y * width + rect.left;
         int64_t x = 0;
-        for (; x + kLanes <= columns; x += kLanes) {
-            Float8 v;
-            std::memcpy(&v, row + x, sizeof(v));
-            lanes -= (v < limit);
+        for (; x + 2 * kLanes <= columns; x += 2 * kLanes) {
+            Float4 first;
+            Float4 second;
+            std::memcpy(&first, row + x, sizeof(first));
+            std::memcpy(&second, row + x + kLanes, sizeof(second));
+            low -= (first < limit);
+            high -= (second < limit);
         }
         for (; x < columns; ++x) {
             tail += row[x] < threshold ? 1 : 0;
@@ -166,7 +171,7 @@ int GetOverlapCount(const ClockRect &rect, const float *depth, int width, float 
     }
     int64_t count = tail;
     for (int64_t i = 0; i < kLanes; ++i) {
-        count += lanes[i];
+        count += static_cast<int64_t>(low[i]) + high[i];
     }
     return static_cast<int>(count);
 }
