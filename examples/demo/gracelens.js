@@ -1,5 +1,6 @@
 'use strict';
-// gracelens on the photo: picture hash, saliency centre, crops for phone and tablet screens.
+// gracelens on the photo: picture hash, saliency centre, a composition request, crops for phone and tablet
+// screens.
 
 const path = require('path');
 const native = require('../../js/native');
@@ -17,6 +18,15 @@ function run(photo, outDir) {
 
   const saliency = g.getSaliencyEffectResultSync({ pixelMap: photo.pixelMap });
   console.log(`gracelens: saliency centre (${saliency.imgSaliencyX}, ${saliency.imgSaliencyY}), status ${saliency.status}`);
+
+  const composition = g.getAestheticCompositionResultSync({
+    deviceInfo: screens[0].size,
+    pixelMapInfo: { x: photo.width, y: photo.height },
+    metaData: { imageType: 0, humanMetadata: { humanRects: [] } },
+    timeInfo: { unitWidth: 16 },
+    pixelMap: photo.pixelMap,
+  });
+  console.log(`gracelens: ${screens[0].name} composition ${JSON.stringify(composition)}`);
 
   const whole = { left: 0, top: 0, width: photo.width, height: photo.height };
   const network = g.getAestheticNetworkResultSync(
