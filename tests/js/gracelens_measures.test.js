@@ -43,6 +43,22 @@ function makeMap(width, height, colour, pixelFormat = RGBA_8888) {
 function solidMap(width, height, rgba, pixelFormat = RGBA_8888) {
   return makeMap(width, height, () => rgba, pixelFormat);
 }
+// A large RGBA map of one colour, filled without a per-pixel callback.
+function largeSolidMap(width, height, rgba) {
+  const bytes = new Uint8Array(width * height * 4);
+  new Uint32Array(bytes.buffer).fill(new Uint32Array(Uint8Array.from(rgba).buffer)[0]);
+  return image.createPixelMap(bytes.buffer, { size: { width, height } });
+}
+// Runs start() and collects garbage while its work is pending: work that reads JavaScript objects it
+// did not pin reads freed memory.
+async function collectWhilePending(start) {
+  const promise = start();
+  for (let i = 0; i < 20; i++) {
+    collectGarbage();
+    await new Promise((resolve) => setImmediate(resolve));
+  }
+  return promise;
+}
 function pixelsOf(pixelMap) {
   const { size } = pixelMap.getImageInfo();
   const bytes = new Uint8Array(size.width * size.height * 4);
@@ -129,16 +145,10 @@ test('image complexity', async (t) => {
   });
 
   await t.test('the picture stays alive while the worker measures it', async () => {
-    const start = () => {
-      const big = makeMap(1200, 1200, () => [255, 0, 0, 255]);
-      return g.getImageComplexity({ cropRect: [{ left: 0, top: 0, width: 64, height: 64 }], pixelMap: big });
-    };
-    const promise = start();
-    for (let i = 0; i < 5; i++) {
-      collectGarbage();
-      await new Promise((resolve) => setImmediate(resolve));
-    }
-    const [score] = await promise;
+    const [score] = await collectWhilePending(() => g.getImageComplexity({
+      cropRect: [{ left: 0, top: 0, width: 64, height: 64 }],
+      pixelMap: largeSolidMap(3000, 3000, [255, 0, 0, 255]),
+    }));
     assert.ok(Math.abs(score - 510.703) < 0.001, String(score));
   });
 });
@@ -272,18 +282,16 @@ test('3D scene depth of field', async (t) => {
   });
 
   await t.test('the picture, the mask and the depth stay alive while the worker decides', async () => {
-    const start = () => {
-      const depth = new Float32Array(1200 * 1200).fill(0.5);
-      const picture = solidMap(1200, 1200, [1, 2, 3, 255]);
-      const mask = makeMap(1200, 1200, (x) => [0, 0, 0, x < 600 ? 255 : 0]);
-      return g.cal3DSceneDof(...sceneArgs({ picture, mask, depth, clockAreas: [[0, 0, 300, 300]] }));
-    };
-    const promise = start();
-    for (let i = 0; i < 5; i++) {
-      collectGarbage();
-      await new Promise((resolve) => setImmediate(resolve));
-    }
-    const result = await promise;
+    const side = 2000;
+    const result = await collectWhilePending(() => {
+      const mask = largeSolidMap(side, side, [0, 0, 0, 255]);
+      return g.cal3DSceneDof(...sceneArgs({
+        picture: largeSolidMap(side, side, [1, 2, 3, 255]),
+        mask,
+        depth: new Float32Array(side * side).fill(0.5),
+        clockAreas: [[0, 0, 300, 300]],
+      }));
+    });
     assert.strictEqual(result.center, 0.5);
     assert.ok(loggedStart('CalSceneDofLogic res.hasOcl:1,'));
   });
