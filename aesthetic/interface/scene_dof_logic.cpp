@@ -23,6 +23,7 @@ constexpr int32_t kFullSampleHeight = 2000;
 constexpr int32_t kCompactSubjectLimit = 4;
 constexpr int32_t kSubjectLimit = 6;
 constexpr int32_t kMaskPixelBytes = 4;
+constexpr size_t kTransNumbers = 3;
 
 // The mask's pixels while the decision reads them. Only 4-byte masks whose rows hold the stride the request
 // was parsed with are read; anything else counts as not accessible.
@@ -71,7 +72,11 @@ private:
     const uint8_t *pixels_ = nullptr;
 };
 
+// Without offsetX, offsetY and scale nothing maps into the picture.
 ImageTransformInfo transformOf(const SceneDofLogicParas &paras) {
+    if (paras.imageTrans.size() < kTransNumbers) {
+        return ImageTransformInfo{0.0f, 0.0f, 0.0f, paras.imageWidth, paras.imageHeight};
+    }
     return ImageTransformInfo{paras.imageTrans[2], paras.imageTrans[0], paras.imageTrans[1], paras.imageWidth,
                               paras.imageHeight};
 }
