@@ -107,6 +107,17 @@ struct AllClockPositionInfo {
     ClockStyleInfoMap iouInfo;
     ClockMarkInfo clockMark;
     ClockMarkInfo meshMark;
+
+    // Copies of the styles of `map` into the lists of their digit layouts, in the map's order.
+    static void getSpecifyTypeSet(std::vector<EachClockAllPositionInfo> &vertical,
+                                  std::vector<EachClockAllPositionInfo> &landscapeLarge,
+                                  std::vector<EachClockAllPositionInfo> &landscapeMid,
+                                  std::vector<EachClockAllPositionInfo> &landscapeSmall, const ClockStyleInfoMap &map);
+    // The same for the 15x styles 150-156 of `allInfo`.
+    void getAll15xClockTypeSet(std::vector<EachClockAllPositionInfo> &vertical,
+                               std::vector<EachClockAllPositionInfo> &landscapeLarge,
+                               std::vector<EachClockAllPositionInfo> &landscapeMid,
+                               std::vector<EachClockAllPositionInfo> &landscapeSmall) const;
 };
 
 struct BalanceInfo {

@@ -18,11 +18,25 @@ struct Bones {
     std::vector<Point> points;  // 17 key points, 0-4 the head; score is the confidence
 };
 
+// Where the eyes of the people lie in a crop.
+enum EyesPositionStatus : int32_t {
+    NO_EYES = 0,     // no eye inside the crop
+    TOP_EYES = 1,    // an eye inside the crop above its top-eye mark
+    LOWER_EYES = 2,  // eyes inside the crop, none above the mark
+};
+
 struct HumanJsMetadata {
     std::vector<Rect> humanRects;
     std::vector<Rect> headRects;
     std::vector<Bones> bones;
     std::vector<Face> faces;
+
+    // A face or head rectangle near the crop's top edge.
+    bool isTopHead(const Rect &crop) const;
+    // An eye inside the crop above 5/12 of its height.
+    bool isTopEye(const Rect &crop) const;
+    // Two per face and two per skeleton; zero points where the landmarks are missing.
+    std::vector<Point> getEyes() const;
 };
 
 struct AnimalJsMetadata {
@@ -61,6 +75,7 @@ struct Metadata {
     // Appends one rectangle per face-like region.
     void getFaceRectList(std::vector<Rect> &list) const;
     void printHeadBodyRect() const;
+    EyesPositionStatus getHumanEyesPositionStatus(const Rect &crop) const;
 };
 
 #endif

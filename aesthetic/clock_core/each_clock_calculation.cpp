@@ -1,0 +1,399 @@
+// One plain clock style scored at every cell of the thin-screen grid.
+#include "aesthetic/clock_core/each_clock_calculation.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "aesthetic/clock_core/clock_number.h"
+#include "aesthetic/composition/checked_convert.h"
+#include "aesthetic/interface/aesthetic_log.h"
+#include "aesthetic/interface/records/composition_data.h"
+
+using clock_number::clampToInt;
+
+namespace {
+
+constexpr int32_t kFirstMeshPosterStyle = 200;
+constexpr int32_t kWideClockColumns = 4;
+constexpr size_t kDetailCount = 8;
+const Point kMaskSize{kMaskSide, kMaskSide, 0.0};
+
+// Positions of the detail list.
+enum DetailIndex : size_t {
+    DETAIL_HOUR0 = 0,
+    DETAIL_HOUR1 = 1,
+    DETAIL_MINUTE0 = 2,
+    DETAIL_MINUTE1 = 3,
+    DETAIL_BAND = 4,
+    DETAIL_DATE = 5,
+    DETAIL_WEEK = 6,
+    DETAIL_LUNAR = 7,
+};
+
+const ClockShowType kDetailKeys[kDetailCount] = {
+    CLOCK_SHOW_HOUR0,      CLOCK_SHOW_HOUR1, CLOCK_SHOW_MINUTE0, CLOCK_SHOW_MINUTE1,
+    CLOCK_SHOW_COMPONENTS, CLOCK_SHOW_DATE,  CLOCK_SHOW_WEEK,    CLOCK_SHOW_LUNAR,
+};
+
+// Sums and products of the grid are taken in 64 bits and saturated, so hostile sizes cannot overflow.
+Rect makeRect(int64_t x, int64_t y, int64_t width, int64_t height) {
+    return Rect{clampToInt(x), clampToInt(y), clampToInt(width), clampToInt(height)};
+}
+
+int64_t bottomOf(const Rect &rect) { return static_cast<int64_t>(rect.y) + rect.height; }
+
+// Quotient of the grid: 0 for a zero unit; INT_MIN / -1 is saturated instead of trapping.
+int64_t unitsIn(int32_t length, int32_t unit) { return unit == 0 ? 0 : static_cast<int64_t>(length) / unit; }
+
+int32_t floorProduct(float scale, int32_t value) { return floorToInt32(scale * static_cast<float>(value)); }
+
+// Share of `part` that `target` covers: 0 for a part without area and for rectangles that only touch.
+float coveredShare(const Rect &target, const Rect &part) {
+    const int64_t partArea = static_cast<int64_t>(part.width) * part.height;
+    if (part.width < 1 || part.height < 1 || partArea < 1) {
+        return 0.0f;
+    }
+    const int64_t left = std::max<int64_t>(target.x, part.x);
+    const int64_t right =
+        std::min<int64_t>(static_cast<int64_t>(target.x) + target.width, static_cast<int64_t>(part.x) + part.width);
+    const int64_t top = std::max<int64_t>(target.y, part.y);
+    const int64_t bottom = std::min<int64_t>(bottomOf(target), bottomOf(part));
+    if (left > right || top > bottom) {
+        return 0.0f;
+    }
+    return static_cast<float>(static_cast<double>((right - left) * (bottom - top)) / static_cast<double>(partArea));
+}
+
+float largestShare(const std::vector<Rect> &targets, const std::vector<Rect> &parts) {
+    float largest = 0.0f;
+    for (const Rect &target : targets) {
+        for (const Rect &part : parts) {
+            largest = std::max(largest, coveredShare(target, part));
+        }
+    }
+    return largest;
+}
+
+float largestOverlap(const uint8_t *mask, const std::vector<Rect> &rects) {
+    float largest = 0.0f;
+    for (const Rect &rect : rects) {
+        largest = std::max(largest, EachClockCalculation::checkOverlap(mask, rect, kMaskSize));
+    }
+    return largest;
+}
+
+bool sameCell(const Point &a, const Point &b) { return a.x == b.x && a.y == b.y; }
+
+Rect movedTo(const Rect &rect, int64_t y) { return makeRect(rect.x, y, rect.width, rect.height); }
+
+}  // namespace
+
+EachClockCalculation::EachClockCalculation(const TimeMeshInfo &meshInfo, const Clock &clockToScore,
+                                           const AestheticCompositionData *request)
+    : hasComponents(meshInfo.hasComponents), clock(&clockToScore), data(request) {
+    const int32_t style = clockToScore.clockType.clockType;
+    typeInfo = clockToScore.clockType.sizeInfo;
+    if (hasComponents && style < kFirstMeshPosterStyle) {
+        componentRows = typeInfo.x == kWideClockColumns ? 1 : 2;
+        typeInfo.y = clampToInt(static_cast<int64_t>(typeInfo.y) + componentRows);
+    }
+    widthSize = clampToInt(unitsIn(meshInfo.areaRect.width, meshInfo.unitWidth) - typeInfo.x + 1);
+    heightSize = clampToInt(unitsIn(meshInfo.areaRect.height, meshInfo.unitHeight) - typeInfo.y + 1);
+    AC_LOGI("TimeClockCalculation, clock: %{public}d widthSize:%{public}d, heightSize:%{public}d, typeInfo: %d, %d",
+            style, widthSize, heightSize, typeInfo.x, typeInfo.y);
+}
+
+Rect EachClockCalculation::calTimeRect(Point cell, const TimeRectParameter &param) const {
+    return makeRect(static_cast<int64_t>(param.origin.x) + static_cast<int64_t>(cell.x) * param.unitWidth,
+                    static_cast<int64_t>(param.origin.y) + static_cast<int64_t>(cell.y) * param.unitHeight,
+                    static_cast<int64_t>(typeInfo.x) * param.unitWidth,
+                    static_cast<int64_t>(typeInfo.y) * param.unitHeight);
+}
+
+Rect EachClockCalculation::calComponentsRect(Rect clockRect, const TimeRectParameter &param) const {
+    // Mesh-poster styles take no band rows, so they have no band either.
+    if (!hasComponents || componentRows == 0) {
+        return Rect{};
+    }
+    const int64_t bandRows = typeInfo.x == kWideClockColumns ? 1 : 2;
+    return makeRect(clockRect.x, bottomOf(clockRect) - static_cast<int64_t>(param.unitHeight) * componentRows,
+                    static_cast<int64_t>(typeInfo.x) * param.unitWidth,
+                    static_cast<int64_t>(param.unitHeight) * bandRows);
+}
+
+Rect EachClockCalculation::calClockLayoutRect(Rect clockRect, const ClockLayout &layout,
+                                              const TimeRectParameter &param) const {
+    if (!layout.isShow) {
+        return Rect{};
+    }
+    return makeRect(static_cast<int64_t>(clockRect.x) + floorProduct(param.scale.x, layout.offset.x),
+                    static_cast<int64_t>(clockRect.y) + floorProduct(param.scale.y, layout.offset.y),
+                    floorProduct(param.scale.x, layout.size.width), floorProduct(param.scale.y, layout.size.height));
+}
+
+std::vector<Rect> EachClockCalculation::calClockDetailRectList(Rect clockRect, const Clock &clockToScore,
+                                                               const TimeRectParameter &param) const {
+    return {
+        calClockLayoutRect(clockRect, clockToScore.hourConf0, param),
+        calClockLayoutRect(clockRect, clockToScore.hourConf1, param),
+        calClockLayoutRect(clockRect, clockToScore.minuteConf0, param),
+        calClockLayoutRect(clockRect, clockToScore.minuteConf1, param),
+        calComponentsRect(clockRect, param),
+        calClockLayoutRect(clockRect, clockToScore.dateConf, param),
+        calClockLayoutRect(clockRect, clockToScore.weekConf, param),
+        calClockLayoutRect(clockRect, clockToScore.lunarConf, param),
+    };
+}
+
+ClockDetailMap EachClockCalculation::getClockMap(const std::vector<Rect> &details) const {
+    ClockDetailMap map;
+    if (details.size() < kDetailCount) {
+        AC_LOGE(
+            "EachClockCalculation::getClockMap, clockRefinedList error, hasComponents: %{public}d,"
+            "clockRefinedList.size(): %{public}lu",
+            hasComponents ? 1 : 0, static_cast<unsigned long>(details.size()));
+        return map;
+    }
+    for (size_t i = 0; i < kDetailCount; ++i) {
+        map.emplace(kDetailKeys[i], details[i]);
+    }
+    return map;
+}
+
+std::vector<Rect> EachClockCalculation::getFlipRectsForClockType11(const std::vector<Rect> &details,
+                                                                   const ClockDetailMap &map) {
+    const int64_t top = map.at(CLOCK_SHOW_HOUR0).y;
+    const int64_t bottom = bottomOf(map.at(CLOCK_SHOW_LUNAR));
+    std::vector<Rect> flipped;
+    for (const Rect &detail : details) {
+        if (detail.y == top) {
+            flipped.push_back(movedTo(detail, bottom - detail.height));
+        }
+        if (detail.y == bottom - detail.height) {
+            flipped.push_back(movedTo(detail, top));
+        }
+    }
+    return flipped;
+}
+
+std::vector<Rect> EachClockCalculation::getFlipRectsForClockType14(const std::vector<Rect> & /* details */,
+                                                                   const ClockDetailMap &map) {
+    const Rect &hour0 = map.at(CLOCK_SHOW_HOUR0);
+    const Rect &date = map.at(CLOCK_SHOW_DATE);
+    const Rect &week = map.at(CLOCK_SHOW_WEEK);
+    const Rect &lunar = map.at(CLOCK_SHOW_LUNAR);
+    const int64_t lunarBottom = bottomOf(lunar);
+    std::vector<Rect> flipped;
+    for (ClockShowType digit : {CLOCK_SHOW_HOUR0, CLOCK_SHOW_HOUR1, CLOCK_SHOW_MINUTE0, CLOCK_SHOW_MINUTE1}) {
+        const Rect &rect = map.at(digit);
+        flipped.push_back(movedTo(rect, lunarBottom - rect.height));
+    }
+    // The info lines keep their spacing, the week line on hour 0's top.
+    const int64_t weekY = hour0.y;
+    const int64_t dateY = weekY + (static_cast<int64_t>(date.y) - week.y);
+    const int64_t lunarY = dateY + (static_cast<int64_t>(lunar.y) - date.y);
+    flipped.push_back(movedTo(date, dateY));
+    flipped.push_back(movedTo(week, weekY));
+    flipped.push_back(movedTo(lunar, lunarY));
+    return flipped;
+}
+
+std::vector<Rect> EachClockCalculation::getFlipRectsForClockType15(const std::vector<Rect> & /* details */,
+                                                                   const ClockDetailMap &map) {
+    const Rect &hour0 = map.at(CLOCK_SHOW_HOUR0);
+    const Rect &hour1 = map.at(CLOCK_SHOW_HOUR1);
+    const Rect &minute0 = map.at(CLOCK_SHOW_MINUTE0);
+    const Rect &minute1 = map.at(CLOCK_SHOW_MINUTE1);
+    const Rect &date = map.at(CLOCK_SHOW_DATE);
+    const Rect &week = map.at(CLOCK_SHOW_WEEK);
+    const Rect &lunar = map.at(CLOCK_SHOW_LUNAR);
+    // The digits move down together until minute 0 ends where the date ended.
+    const int64_t minute0Y = bottomOf(date) - minute0.height;
+    const int64_t hour1Y = minute0Y + (static_cast<int64_t>(hour1.y) - minute0.y);
+    const int64_t hour0Y = hour1Y + (static_cast<int64_t>(hour0.y) - hour1.y);
+    const int64_t minute1Y = hour1Y + (static_cast<int64_t>(minute1.y) - hour1.y);
+    return {
+        movedTo(hour0, hour0Y), movedTo(hour1, hour1Y), movedTo(minute0, minute0Y), movedTo(minute1, minute1Y),
+        movedTo(date, hour1.y), movedTo(week, hour1.y), movedTo(lunar, hour1.y),
+    };
+}
+
+std::vector<Rect> EachClockCalculation::getFlipRects(const std::vector<Rect> &details, int32_t clockType) const {
+    if (clockType != TIME_TYPE_11 && clockType != TIME_TYPE_18 && clockType != TIME_TYPE_14 &&
+        clockType != TIME_TYPE_15) {
+        AC_LOGI("EachClockCalculation::getFlipRects, clockType: %{public}d, do not support", clockType);
+        return {};
+    }
+    const ClockDetailMap map = getClockMap(details);
+    if (map.empty()) {
+        return {};
+    }
+    if (clockType == TIME_TYPE_14) {
+        return getFlipRectsForClockType14(details, map);
+    }
+    if (clockType == TIME_TYPE_15) {
+        return getFlipRectsForClockType15(details, map);
+    }
+    return getFlipRectsForClockType11(details, map);
+}
+
+float EachClockCalculation::checkOverlap(const uint8_t *mask, Rect rect, Point size) {
+    if (rect.height < 1 || rect.width < 1) {
+        return 0.0f;
+    }
+    if (mask == nullptr || size.x < 1 || size.y < 1) {
+        return 1.0f;
+    }
+    // A rectangle left of, above or across the right edge would read before the mask or wrap into the
+    // next row: it counts as fully covered.
+    if (rect.x < 0 || rect.y < 0 || static_cast<int64_t>(rect.x) + rect.width > size.x) {
+        return 1.0f;
+    }
+    if (bottomOf(rect) > size.y) {
+        AC_LOGE("checkOverlap error, index > length");
+        return 1.0f;
+    }
+    int64_t subject = 0;
+    for (int32_t row = rect.y; row < rect.y + rect.height; ++row) {
+        const uint8_t *cells = mask + static_cast<size_t>(row) * static_cast<size_t>(size.x) + rect.x;
+        for (int32_t column = 0; column < rect.width; ++column) {
+            subject += cells[column] != 0 ? 1 : 0;
+        }
+    }
+    const int64_t all = static_cast<int64_t>(rect.width) * rect.height;
+    return static_cast<float>(static_cast<double>(subject) / static_cast<double>(all));
+}
+
+bool EachClockCalculation::hasFlippedLayout() const {
+    const int32_t style = clock->clockType.clockType;
+    const bool mirrored =
+        style == TIME_TYPE_11 || style == TIME_TYPE_14 || style == TIME_TYPE_15 || style == TIME_TYPE_18;
+    return mirrored && !hasComponents && !isSignAndVisible;
+}
+
+float EachClockCalculation::calClockOverlap(Point cell, const TimeRectParameter &maskParam, const uint8_t *mask,
+                                            float &clockRectOverlap, float &flipOverlap) const {
+    const Rect clockRect = calTimeRect(cell, maskParam);
+    clockRectOverlap = checkOverlap(mask, clockRect, kMaskSize);
+    const std::vector<Rect> details = calClockDetailRectList(clockRect, *clock, maskParam);
+    if (hasFlippedLayout()) {
+        flipOverlap = largestOverlap(mask, getFlipRects(details, clock->clockType.clockType));
+    }
+    return largestOverlap(mask, details);
+}
+
+float EachClockCalculation::calClockIou(Point cell, const TimeRectParameter &imageParam, const std::vector<Rect> &rects,
+                                        float &flipResult) const {
+    const std::vector<Rect> details = calClockDetailRectList(calTimeRect(cell, imageParam), *clock, imageParam);
+    if (hasFlippedLayout()) {
+        flipResult = largestShare(rects, getFlipRects(details, clock->clockType.clockType));
+    }
+    return largestShare(rects, details);
+}
+
+void EachClockCalculation::calEachClockAllPositionInfo(const TimeRectParameter &maskParam,
+                                                       const TimeRectParameter &imageParam, const SegEffectResult &seg,
+                                                       EachClockAllPositionInfo &out) const {
+    const std::vector<Point> preferable = getPreferableLocation();
+    const Point bottomCenter = getBottomPreferableLocation()[1];
+    std::vector<Rect> bodies;
+    std::vector<Rect> heads;
+    if (data != nullptr) {
+        data->metadata.getBodyRectList(bodies, true);
+        getHeadsRectFromDiffClock(heads);
+    }
+    const int32_t style = clock->clockType.clockType;
+    for (int32_t column = 0; column < widthSize; ++column) {
+        for (int32_t row = 0; row < heightSize; ++row) {
+            EachClockEachPositionInfo candidate;
+            candidate.coord = Point{column, row, 0.0};
+            candidate.clockType = style;
+            if (seg.status != 0) {
+                candidate.overlap = 1.0f;
+            } else {
+                candidate.overlap = calClockOverlap(candidate.coord, maskParam, seg.smallMask.data(),
+                                                    candidate.allOverlap, candidate.flipOverlap);
+            }
+            candidate.iou = calClockIou(candidate.coord, imageParam, heads, candidate.flipIou);
+            candidate.bodyIou = calClockIou(candidate.coord, imageParam, bodies, candidate.flipBodyIou);
+            calEachClocMarkInfo(out, candidate);
+            candidate.isBottomCenter = sameCell(candidate.coord, bottomCenter);
+            if (isInPreferableList(preferable, candidate.coord)) {
+                out.allPositionInfo.push_back(candidate);
+            }
+        }
+    }
+    out.clockMark.print("calAllClockInfo: type: " + std::to_string(style));
+    out.leftLocations = getLeftPreferableLocation();
+    out.rightLocations = getRightPreferableLocation();
+    out.midLocations = getMidPreferableLocation();
+    out.bottomLocations = getBottomPreferableLocation();
+    out.topLocations = getTopPreferableLocation();
+}
+
+void EachClockCalculation::calEachClocMarkInfo(EachClockAllPositionInfo &all, const EachClockEachPositionInfo &one) {
+    ClockMarkInfo &mark = all.clockMark;
+    if (one.iou < mark.minIou) {
+        mark.minIou = one.iou;
+        mark.minIouCoord = one.coord;
+        mark.minIouType = one.clockType;
+    }
+    if (one.overlap < mark.minOverlap) {
+        mark.minOverlap = one.overlap;
+        mark.minOverlapCoord = one.coord;
+        mark.minOverlapType = one.clockType;
+    }
+    if (one.bodyIou < mark.minBodyIou) {
+        mark.minBodyIou = one.bodyIou;
+        mark.minBodyIouCoord = one.coord;
+        mark.minBodyIouType = one.clockType;
+    }
+}
+
+void EachClockCalculation::getHeadsRectFromDiffClock(std::vector<Rect> &heads) const {
+    if (data != nullptr) {
+        data->metadata.getHeadRectList(heads, true);
+    }
+}
+
+int32_t EachClockCalculation::lastColumn() const { return widthSize > 1 ? widthSize - 1 : 0; }
+int32_t EachClockCalculation::lastRow() const { return heightSize > 1 ? heightSize - 1 : 0; }
+int32_t EachClockCalculation::midColumn() const { return widthSize < 2 ? 0 : widthSize / 2; }
+int32_t EachClockCalculation::midRow() const { return heightSize < 2 ? 0 : heightSize / 2; }
+
+std::vector<Point> EachClockCalculation::getPreferableLocation() const {
+    const int32_t wl = lastColumn();
+    const int32_t hl = lastRow();
+    const int32_t wm = midColumn();
+    return {
+        Point{0, 0, 0.0},   Point{0, hl, 0.0}, Point{wm, 0, 0.0},  Point{wm, midRow(), 0.0},
+        Point{wm, hl, 0.0}, Point{wl, 0, 0.0}, Point{wl, hl, 0.0},
+    };
+}
+
+std::vector<Point> EachClockCalculation::getTopPreferableLocation() const {
+    return {Point{0, 0, 0.0}, Point{midColumn(), 0, 0.0}, Point{lastColumn(), 0, 0.0}};
+}
+
+std::vector<Point> EachClockCalculation::getBottomPreferableLocation() const {
+    const int32_t hl = lastRow();
+    return {Point{0, hl, 0.0}, Point{midColumn(), hl, 0.0}, Point{lastColumn(), hl, 0.0}};
+}
+
+std::vector<Point> EachClockCalculation::getLeftPreferableLocation() const {
+    return {Point{0, 0, 0.0}, Point{0, lastRow(), 0.0}};
+}
+
+std::vector<Point> EachClockCalculation::getRightPreferableLocation() const {
+    return {Point{lastColumn(), 0, 0.0}, Point{lastColumn(), lastRow(), 0.0}};
+}
+
+std::vector<Point> EachClockCalculation::getMidPreferableLocation() const {
+    return {Point{midColumn(), 0, 0.0}, Point{midColumn(), lastRow(), 0.0}};
+}
+
+bool EachClockCalculation::isInPreferableList(const std::vector<Point> &list, const Point &cell) {
+    return std::any_of(list.begin(), list.end(), [&](const Point &entry) { return sameCell(entry, cell); });
+}
