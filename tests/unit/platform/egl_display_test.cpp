@@ -9,7 +9,10 @@
 #include <string>
 #include <thread>
 
+#include "mesa_driver_pin.h"
 #include "platform/testing.h"
+
+extern "C" const char *__lsan_default_suppressions() { return kMesaLeakSuppressions; }
 
 namespace {
 
@@ -34,6 +37,7 @@ class EglDisplay : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::testing::Reset();
+        PinMesaDriver();
         dpy_ = eglGetDisplay(EGL_DEFAULT_DISPLAY);
         ASSERT_NE(dpy_, EGL_NO_DISPLAY);
     }

@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "../platform/mesa_driver_pin.h"
 #include "platform/testing.h"
 #include "relief/mesh/image_blur_reference.h"
+
+extern "C" const char *__lsan_default_suppressions() { return kMesaLeakSuppressions; }
 
 namespace {
 
@@ -60,7 +63,10 @@ Bytes RandomTexture(int w, int h, uint32_t seed) {
 
 class ImageProcessorTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::testing::Reset(); }
+    void SetUp() override {
+        PinMesaDriver();
+        platform::testing::Reset();
+    }
     void TearDown() override { platform::testing::Reset(); }
 };
 
