@@ -13,6 +13,7 @@
 #include "platform/testing.h"
 
 extern "C" const char *__lsan_default_suppressions() { return kMesaLeakSuppressions; }
+extern "C" const char *__asan_default_options() { return kMesaSanitizerOptions; }
 
 namespace {
 

@@ -1,7 +1,9 @@
 // Test programs only. Mesa leaks a few allocations on each eglInitialize / eglTerminate, inside its driver,
 // which the last eglTerminate unloads: LeakSanitizer then reports them at exit from unknown code and cannot
 // tell them from ours. Keeping the driver mapped (RTLD_NODELETE) lets the report name it, and the program's
-// __lsan_default_suppressions (kMesaLeakSuppressions) set those aside.
+// __lsan_default_suppressions (kMesaLeakSuppressions) set those aside. The program's __asan_default_options
+// (kMesaSanitizerOptions) also keep the sanitizer from tracking dynamic TLS blocks: with Mesa's modules
+// loaded, the toolchain's leak checker records a bogus block and its tracer crashes scanning it.
 #ifndef TESTS_UNIT_PLATFORM_MESA_DRIVER_PIN_H
 #define TESTS_UNIT_PLATFORM_MESA_DRIVER_PIN_H
 
@@ -20,6 +22,8 @@ inline constexpr const char *kMesaLeakSuppressions =
     "leak:libEGL_mesa.so\n"
     "leak:libglapi.so\n"
     "leak:libLLVM\n";
+
+inline constexpr const char *kMesaSanitizerOptions = "intercept_tls_get_addr=0";
 
 // Loads the driver once (through a counted initialise and terminate) and keeps it mapped for the process.
 inline void PinMesaDriver() {

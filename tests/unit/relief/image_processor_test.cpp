@@ -15,6 +15,7 @@
 #include "relief/mesh/image_blur_reference.h"
 
 extern "C" const char *__lsan_default_suppressions() { return kMesaLeakSuppressions; }
+extern "C" const char *__asan_default_options() { return kMesaSanitizerOptions; }
 
 namespace {
 
