@@ -1,5 +1,5 @@
-// Crop of a photo with people on thin screens: builds the person records and picks the single- or
-// multi-person rules.
+// Crop of a photo with people on thin screens: builds the person records (default members) and picks the
+// single- or multi-person rules.
 #ifndef AESTHETIC_COMPOSITION_AESTHETIC_HUMAN_COMPOSITION_THIN_H
 #define AESTHETIC_COMPOSITION_AESTHETIC_HUMAN_COMPOSITION_THIN_H
 

@@ -3,6 +3,7 @@
 #ifndef AESTHETIC_COMPOSITION_CROP_PARAMS_H
 #define AESTHETIC_COMPOSITION_CROP_PARAMS_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "aesthetic/interface/records/geometry.h"
@@ -41,6 +42,16 @@ enum BonesType : int32_t {
     BONES_TYPE_FACE = 2,
     BONES_TYPE_NONE = 3,
 };
+
+// HumanMetadata::faceOrientation.
+enum FaceOrientation : int32_t {
+    FACE_FRONTAL = 0,
+    FACE_TURNED_POSITIVE = 1,  // yaw above 15 degrees, or the nose right of the eyes' middle
+    FACE_TURNED_NEGATIVE = 2,
+};
+
+// Key points of a complete skeleton.
+constexpr size_t kSkeletonPointCount = 17;
 
 struct HumanMetadata {
     bool hasFace = false;

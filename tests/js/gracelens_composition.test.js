@@ -112,7 +112,6 @@ test('layout by its log line', async () => {
 
 test('subject kinds reach their composition class', () => {
   const table = [
-    [phone, { imageType: 0 }, 'AestheticHumanCompositionThin'],
     [{ x: 1000, y: 1000 }, { imageType: 1 }, 'AestheticAnimalCompositionSquare'],
     [{ x: 2560, y: 1600 }, { imageType: 4 }, 'AestheticRuleHybridHumanAnimalWide'],
     [phone, { imageType: 2, segInfo: { status: 0 } }, 'AestheticSceneComposition'],
@@ -124,6 +123,10 @@ test('subject kinds reach their composition class', () => {
     const placeholders = texts().filter((text) => text.startsWith('placeholder ') && text.endsWith('::dealAesthetic'));
     assert.deepStrictEqual(placeholders, [`placeholder ${owner}::dealAesthetic`], owner);
   }
+  // The human front-ends are built: the thin one reads the request's people.
+  testkit.clearLogs();
+  g.getAestheticCompositionResultSync(request({ deviceInfo: phone, metaData: { imageType: 0 } }));
+  assert.ok(logged('AestheticHumanCompositionThin humanMetadatas size: 0'));
   // Without a usable segmentation no class runs and no clock is chosen.
   testkit.clearLogs();
   const timeInfo = { unitWidth: 90 };
