@@ -1,17 +1,52 @@
-// Clock placement for animal photos on thin screens.
+// Clock placement for animal photos on thin screens, and the small-clock and headless fallbacks that the
+// human strategy shares.
 #ifndef AESTHETIC_CLOCK_STRATEGIES_AESTHETIC_TIME_ANIMAL_THIN_H
 #define AESTHETIC_CLOCK_STRATEGIES_AESTHETIC_TIME_ANIMAL_THIN_H
+
+#include <cstdint>
+#include <vector>
 
 #include "aesthetic/clock_core/clock_records.h"
 #include "aesthetic/clock_strategies/thin_time_style_results.h"
 #include "aesthetic/interface/records/composition_data.h"
+#include "aesthetic/interface/records/subjects.h"
 
 class AestheticTimeAnimalThin : public ThinTimeStyleResults {
 public:
     // The chosen plain clock of the thin layout.
-    AestheticTimeResult dealAestheticTime(AestheticCompositionData *data);
+    static AestheticTimeResult dealAestheticTime(AestheticCompositionData *data);
     // The chosen mesh-poster clock for the record's current device and time request.
-    AestheticTimeResult dealAestheticMeshPoster(AestheticCompositionData *data);
+    static AestheticTimeResult dealAestheticMeshPoster(AestheticCompositionData *data);
+
+    // Cascade steps; each returns the default result (status -1) when it finds nothing.
+    static AestheticTimeResult dealAestheticTimeForDof(AllClockPositionInfo table, AestheticCompositionData *data);
+    static AestheticTimeResult dealAestheticTimeForOverlap(AllClockPositionInfo table, AestheticCompositionData *data,
+                                                           BalanceInfo &balance);
+    static AestheticTimeResult dealAestheticTimeForIou(AllClockPositionInfo table, AestheticCompositionData *data,
+                                                       bool isBody);
+    // The bottom-centre landscapeMid cells of a photo without heads.
+    static AestheticTimeResult dealAestheticTimeForIouWithoutHeads(AllClockPositionInfo table,
+                                                                   AestheticCompositionData *data);
+    // Style 12 in a left corner, on the side away from the eyes; always status 0.
+    static AestheticTimeResult getSmallClockInfo(EyesPositionStatus eyeStatus, AllClockPositionInfo table,
+                                                 int32_t hashValue, BalanceInfo &balance);
+
+    static std::vector<EachClockEachPositionInfo> findClocksForAnimalStyle(std::vector<EachClockAllPositionInfo> groups,
+                                                                           const TimeMeshInfo &timeMeshInfo);
+    // Overlaps a little, or its mirrored layout does; with midFlag in the middle column (mirrored: top row).
+    static bool isClockEligibleForAnimalStyle(const EachClockEachPositionInfo &cell, bool midFlag,
+                                              const EachClockAllPositionInfo &clock);
+    static std::vector<EachClockEachPositionInfo> recheckClockForDof(
+        std::vector<EachClockAllPositionInfo> &vertical, std::vector<EachClockAllPositionInfo> &landscapeLarge,
+        std::vector<EachClockAllPositionInfo> &landscapeMid, bool midFlag);
+    static void dealIouForMidPosition(std::vector<EachClockAllPositionInfo> groups, bool skipTopRow,
+                                      std::vector<EachClockEachPositionInfo> &out);
+    static void dealIouForOtherPosition(std::vector<EachClockAllPositionInfo> groups, bool skipTopRow,
+                                        std::vector<EachClockEachPositionInfo> &out);
+    static AestheticTimeResult dealOverlapForAllPosition(std::vector<EachClockAllPositionInfo> groups,
+                                                         int32_t hashValue);
+    static AestheticTimeResult dealOverlapForMidPosition(std::vector<EachClockAllPositionInfo> groups,
+                                                         int32_t hashValue);
 };
 
 #endif

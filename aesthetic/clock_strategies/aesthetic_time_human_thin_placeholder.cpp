@@ -1,15 +1,7 @@
-// Least behaviour until AestheticTimeHumanThin is built: enough for the module to answer, logged for dispatch tests.
+// Least behaviour until AestheticTimeHumanThin::dealAestheticMeshPoster is built: enough for the module to answer,
+// logged for dispatch tests.
 #include "aesthetic/clock_strategies/aesthetic_time_human_thin.h"
 #include "aesthetic/interface/aesthetic_log.h"
-
-AestheticTimeResult AestheticTimeHumanThin::dealAestheticTime(AestheticCompositionData *) {
-    AC_LOGI("placeholder AestheticTimeHumanThin::dealAestheticTime");
-    AestheticTimeResult result;
-    result.status = 0;
-    result.timeType = 12;
-    result.coordinate = Point{0, 0, 0.0};
-    return result;
-}
 
 AestheticTimeResult AestheticTimeHumanThin::dealAestheticMeshPoster(AestheticCompositionData *) {
     AC_LOGI("placeholder AestheticTimeHumanThin::dealAestheticMeshPoster");

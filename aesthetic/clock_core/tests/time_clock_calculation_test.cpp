@@ -120,24 +120,28 @@ TEST_F(TimeClockCalculationTest, EveryStyleOfTheThinRequestIsScoredAndPassesOnAn
     EXPECT_EQ(countLines("calAllClockInfo, result: overlapInfo size: 9, iouInfo: 9, bodyIouInfo: 9"), 1u);
 }
 
-TEST_F(TimeClockCalculationTest, AnAreaLeftOfTheCropCountsAsCoveredWhereItLeavesTheMask) {
+TEST_F(TimeClockCalculationTest, AnAreaBeyondTheCropCountsAsCoveredWhereItLeavesTheMask) {
+    // Column 0 starts left of the mask and row 0 above it: read as they are, they would wrap into the
+    // previous row or read before the mask.
     auto data = thin_fixture::thinRequest(1);
     data->timeInfo.areaRect.x = -200;
+    data->timeInfo.areaRect.y = -200;
     Clock clock = thin_fixture::plainClock(11);
     clock.hourConf0 = clock_test::shownPart(0, 0, 105, 105);
     data->timeInfo.clocks = {clock};
     TimeClockCalculation calculation(data->timeInfo, data->compositionResult.cropRect, data->deviceInfo,
                                      data->pixelMapInfo);
     EXPECT_EQ(calculation.maskParam.origin.x, -51);
+    EXPECT_EQ(calculation.maskParam.origin.y, -12);
     const AllClockPositionInfo info = calculation.calAllClockInfo(data->metadata.segInfo, BalanceInfo(), data.get());
     const auto &cells = info.allInfo.at(11).allPositionInfo;
     ASSERT_EQ(cells.size(), 7u);
     for (const auto &candidate : cells) {
-        SCOPED_TRACE(candidate.coord.x);
-        EXPECT_FLOAT_EQ(candidate.overlap, candidate.coord.x == 0 ? 1.0f : 0.0f);
+        SCOPED_TRACE(std::to_string(candidate.coord.x) + "," + std::to_string(candidate.coord.y));
+        const bool outside = candidate.coord.x == 0 || candidate.coord.y == 0;
+        EXPECT_FLOAT_EQ(candidate.overlap, outside ? 1.0f : 0.0f);
     }
-    EXPECT_EQ(cellsOf(info.overlapInfo.at(11).allPositionInfo),
-              (std::vector<std::string>{"4,0", "4,4", "4,8", "8,0", "8,8"}));
+    EXPECT_EQ(cellsOf(info.overlapInfo.at(11).allPositionInfo), (std::vector<std::string>{"4,4", "4,8", "8,8"}));
 }
 
 TEST_F(TimeClockCalculationTest, TwoClocksOfOneStyleKeepTheFirstButBothMark) {
