@@ -258,9 +258,12 @@ float EachClockCalculation::checkOverlap(const uint8_t *mask, Rect rect, Point s
     int64_t subject = 0;
     for (int32_t row = rect.y; row < rect.y + rect.height; ++row) {
         const uint8_t *cells = mask + static_cast<size_t>(row) * static_cast<size_t>(size.x) + rect.x;
+        // A row holds at most size.x cells: a 32-bit count per row lets the loop vectorise.
+        uint32_t rowSubject = 0;
         for (int32_t column = 0; column < rect.width; ++column) {
-            subject += cells[column] != 0 ? 1 : 0;
+            rowSubject += cells[column] != 0 ? 1u : 0u;
         }
+        subject += rowSubject;
     }
     const int64_t all = static_cast<int64_t>(rect.width) * rect.height;
     return static_cast<float>(static_cast<double>(subject) / static_cast<double>(all));
