@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "aesthetic/clock_core/clock_records.h"
+#include "aesthetic/clock_strategies/mesh_poster_rules.h"
 #include "aesthetic/clock_strategies/thin_time_style_results.h"
 #include "aesthetic/interface/records/composition_data.h"
 #include "aesthetic/interface/records/subjects.h"
@@ -47,6 +48,43 @@ public:
                                                          int32_t hashValue);
     static AestheticTimeResult dealOverlapForMidPosition(std::vector<EachClockAllPositionInfo> groups,
                                                          int32_t hashValue);
+
+    // ---- Mesh-poster clocks (poster scoring on the clock grid, then overlap, body and head steps) ----
+    static constexpr float y_line_percent = 3.0f;
+    static constexpr float center_percent = 8.0f;
+    // May remove clocks from `clocks` by where the heads sit.
+    static ObjectDistribution filterAestheticMeshPosterForClockType(std::vector<Clock> &clocks,
+                                                                    AestheticCompositionData *data);
+    static void filterClockTypeWithLocation(ObjectDistribution distribution, std::vector<Clock> &clocks);
+    static void filterClockTypeCloseUp(std::vector<Clock> &clocks);
+    static void filterClockInfoByType(ClockStyleInfoMap &map, int32_t clockType);
+    static AestheticTimeResult dealAestheticMeshPosterForOverlap(AllClockPositionInfo table,
+                                                                 AestheticCompositionData *data,
+                                                                 ObjectDistribution distribution);
+    static AestheticTimeResult dealAestheticMeshPosterForBodyIou(AllClockPositionInfo table,
+                                                                 AestheticCompositionData *data,
+                                                                 ObjectDistribution distribution);
+    static AestheticTimeResult dealAestheticMeshPosterForIou(AllClockPositionInfo table, AestheticCompositionData *data,
+                                                             ObjectDistribution distribution);
+    static AestheticTimeResult dealMeshPosterOverlapForCloseUp(AllClockPositionInfo table, int32_t hashValue);
+    static AestheticTimeResult dealMeshPosterBodyIouForCloseUp(AllClockPositionInfo table, int32_t hashValue);
+    static AestheticTimeResult dealMeshPosterIouForCloseUp(AllClockPositionInfo table, int32_t hashValue);
+    static std::vector<int32_t> getMeshPosterClockWeight(ObjectDistribution distribution);
+    static AestheticTimeResult dealAestheticMeshPosterForHashValue(ClockStyleInfoMap map, int32_t hashValue);
+    static AestheticTimeResult dealAestheticMeshPosterForTimeType(Point coord, int32_t clockType, int32_t hashValue);
+    static AestheticTimeResult getDefaultMeshPosterForTimeType(AllClockPositionInfo table, int32_t clockType,
+                                                               int32_t hashValue);
+    static AestheticTimeResult dealAestheticMeshPosterForProtection(AllClockPositionInfo table,
+                                                                    AestheticCompositionData *data);
+    // The protected cell, else the first clock at (0, 0); the default result for an empty list.
+    static AestheticTimeResult dealMeshPosterForceChooseWiProtection(AllClockPositionInfo table,
+                                                                     AestheticCompositionData *data);
+    static int32_t forceChooseClockTypeWithLocation(AestheticCompositionData *data, std::vector<Clock> &clocks);
+    // The current clock's cell with the style chosen by location; the default result for an empty list.
+    static AestheticTimeResult dealMeshPosterForceChooseWiLocation(AestheticCompositionData *data);
+    // 0 LEFT, 1 MID, 2 RIGHT: where the object's centre lies against the crop's.
+    static int32_t calObjectLocation(Rect object, Rect crop);
+    // ---- end of mesh-poster clocks ----
 };
 
 #endif

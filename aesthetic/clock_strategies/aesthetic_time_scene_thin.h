@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "aesthetic/clock_core/clock_records.h"
+#include "aesthetic/clock_strategies/mesh_poster_rules.h"
 #include "aesthetic/clock_strategies/thin_time_style_results.h"
 #include "aesthetic/interface/records/composition_data.h"
 
@@ -48,6 +49,18 @@ public:
                                                          int32_t hashValue);
     // The middle landscapeMid cell whose whole clock overlaps least; style 11 at (0, 0) without one.
     static AestheticTimeResult getMinOverlapClock(AllClockPositionInfo table, int32_t hashValue);
+
+    // ---- Mesh-poster clocks (the protected cell moved to the centre column, or the linkage style) ----
+    static AestheticTimeResult dealAestheticMeshPosterForProtection(AllClockPositionInfo table,
+                                                                    AestheticCompositionData *data);
+    static AestheticTimeResult getLinkageMeshPoster(AllClockPositionInfo table, AestheticCompositionData *data);
+    static AestheticTimeResult getDefaultMeshPosterForTimeType(AllClockPositionInfo table, int32_t clockType,
+                                                               int32_t hashValue);
+    static AestheticTimeResult dealAestheticMeshPosterForTimeType(Point coord, int32_t clockType, int32_t hashValue);
+    static int32_t forceChooseClockTypeWithLocation(AestheticCompositionData *data, std::vector<Clock> &clocks);
+    // The current clock's cell with the style chosen by location; the default result for an empty list.
+    static AestheticTimeResult dealMeshPosterForceChooseWiLocation(AestheticCompositionData *data);
+    // ---- end of mesh-poster clocks ----
 };
 
 #endif
