@@ -1,53 +1,8 @@
 #include "addon_args.h"
 
+#include "js_values.h"
+
 namespace addon {
-namespace {
-
-const char *TypeName(napi_valuetype type) {
-    switch (type) {
-        case napi_undefined:
-            return "undefined";
-        case napi_null:
-            return "null";
-        case napi_boolean:
-            return "boolean";
-        case napi_number:
-            return "number";
-        case napi_string:
-            return "string";
-        case napi_symbol:
-            return "symbol";
-        case napi_object:
-            return "object";
-        case napi_function:
-            return "function";
-        case napi_external:
-            return "external";
-        case napi_bigint:
-            return "bigint";
-    }
-    return "unknown";
-}
-
-std::string Describe(napi_env env, napi_value value) {
-    napi_value text = nullptr;
-    if (napi_coerce_to_string(env, value, &text) != napi_ok) {
-        bool pending = false;
-        napi_is_exception_pending(env, &pending);
-        if (pending) {
-            napi_value ignored;
-            napi_get_and_clear_last_exception(env, &ignored);
-        }
-        return "?";
-    }
-    char buffer[64] = {0};
-    size_t length = 0;
-    napi_get_value_string_utf8(env, text, buffer, sizeof(buffer), &length);
-    return buffer;
-}
-
-}  // namespace
-
 std::vector<napi_value> Arguments(napi_env env, napi_callback_info info, size_t count, napi_value *self) {
     std::vector<napi_value> args(count, nullptr);
     size_t argc = count;
@@ -60,11 +15,17 @@ std::vector<napi_value> Arguments(napi_env env, napi_callback_info info, size_t 
 }
 
 void ThrowExpected(napi_env env, const char *what, const char *name, napi_value received) {
-    napi_valuetype type = napi_undefined;
-    napi_typeof(env, received, &type);
-    const std::string message = std::string("Expected ") + what + " for " + name + " but received " +
-                                Describe(env, received) + " of type " + TypeName(type);
-    napi_throw_type_error(env, nullptr, message.c_str());
+    platform::ThrowExpected(env, what, name, received);
+}
+
+bool ReadBytes(napi_env env, napi_value value, const char *name, const uint8_t **bytes, size_t *length) {
+    uint8_t *data = nullptr;
+    if (!platform::JsBufferBytes(env, value, &data, length)) {
+        ThrowExpected(env, "an ArrayBuffer or typed array", name, value);
+        return false;
+    }
+    *bytes = data;
+    return true;
 }
 
 void ThrowError(napi_env env, const std::string &message) { napi_throw_error(env, nullptr, message.c_str()); }

@@ -17,6 +17,8 @@ std::vector<napi_value> Arguments(napi_env env, napi_callback_info info, size_t 
 
 void ThrowExpected(napi_env env, const char *what, const char *name, napi_value received);
 void ThrowError(napi_env env, const std::string &message);
+// The bytes of an ArrayBuffer or typed array; throws the TypeError for other values.
+bool ReadBytes(napi_env env, napi_value value, const char *name, const uint8_t **bytes, size_t *length);
 
 bool IsUndefined(napi_env env, napi_value value);
 // Property `key` of `object`, or nullopt when absent or undefined.

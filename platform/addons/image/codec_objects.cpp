@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "js_values.h"
+
+
 namespace image {
 namespace {
 
@@ -49,27 +52,6 @@ Record *Unwrap(napi_env env, napi_value value, const napi_type_tag &tag) {
     return static_cast<Record *>(data);
 }
 
-size_t ElementSize(napi_typedarray_type type) {
-    switch (type) {
-        case napi_int8_array:
-        case napi_uint8_array:
-        case napi_uint8_clamped_array:
-            return 1;
-        case napi_int16_array:
-        case napi_uint16_array:
-            return 2;
-        case napi_int32_array:
-        case napi_uint32_array:
-        case napi_float32_array:
-            return 4;
-        case napi_float64_array:
-        case napi_bigint64_array:
-        case napi_biguint64_array:
-            return 8;
-    }
-    return 1;
-}
-
 }  // namespace
 
 napi_value WrapImageSource(napi_env env, ImageSourceRecord *record, const std::vector<addon::Method> &methods) {
@@ -89,21 +71,9 @@ ImagePackerRecord *UnwrapImagePacker(napi_env env, napi_value value) {
 }
 
 bool ReadBufferBytes(napi_env env, napi_value value, std::vector<uint8_t> &bytes) {
-    bool is = false;
-    const uint8_t *data = nullptr;
+    uint8_t *data = nullptr;
     size_t length = 0;
-    if (napi_is_arraybuffer(env, value, &is) == napi_ok && is) {
-        void *start = nullptr;
-        napi_get_arraybuffer_info(env, value, &start, &length);
-        data = static_cast<const uint8_t *>(start);
-    } else if (napi_is_typedarray(env, value, &is) == napi_ok && is) {
-        napi_typedarray_type type = napi_uint8_array;
-        size_t elements = 0;
-        void *start = nullptr;
-        napi_get_typedarray_info(env, value, &type, &elements, &start, nullptr, nullptr);
-        data = static_cast<const uint8_t *>(start);
-        length = elements * ElementSize(type);
-    } else {
+    if (!platform::JsBufferBytes(env, value, &data, &length)) {
         return false;
     }
     bytes.assign(data, data + length);

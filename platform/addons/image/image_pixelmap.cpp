@@ -24,49 +24,6 @@ struct PixelMapRequest {
 
 bool IsYuv(int32_t format) { return format == platform::kFormatNv21 || format == platform::kFormatNv12; }
 
-size_t ElementSize(napi_typedarray_type type) {
-    switch (type) {
-        case napi_int8_array:
-        case napi_uint8_array:
-        case napi_uint8_clamped_array:
-            return 1;
-        case napi_int16_array:
-        case napi_uint16_array:
-            return 2;
-        case napi_int32_array:
-        case napi_uint32_array:
-        case napi_float32_array:
-            return 4;
-        case napi_float64_array:
-        case napi_bigint64_array:
-        case napi_biguint64_array:
-            return 8;
-    }
-    return 1;
-}
-
-// The bytes of an ArrayBuffer or typed array; false with the TypeError thrown otherwise.
-bool ReadBytes(napi_env env, napi_value value, const uint8_t **bytes, size_t *length) {
-    bool is = false;
-    if (napi_is_arraybuffer(env, value, &is) == napi_ok && is) {
-        void *data = nullptr;
-        napi_get_arraybuffer_info(env, value, &data, length);
-        *bytes = static_cast<const uint8_t *>(data);
-        return true;
-    }
-    if (napi_is_typedarray(env, value, &is) == napi_ok && is) {
-        napi_typedarray_type type = napi_uint8_array;
-        size_t elements = 0;
-        void *data = nullptr;
-        napi_get_typedarray_info(env, value, &type, &elements, &data, nullptr, nullptr);
-        *bytes = static_cast<const uint8_t *>(data);
-        *length = elements * ElementSize(type);
-        return true;
-    }
-    addon::ThrowExpected(env, "an ArrayBuffer or typed array", "buffer", value);
-    return false;
-}
-
 std::optional<int32_t> ReadSide(napi_env env, napi_value size, const char *key, const char *name) {
     auto value = addon::Property(env, size, key);
     napi_value received = value ? *value : addon::Undefined(env);
@@ -146,7 +103,7 @@ napi_value CreatePixelMap(napi_env env, napi_callback_info info) {
     auto args = addon::Arguments(env, info, 2);
     const uint8_t *bytes = nullptr;
     size_t length = 0;
-    if (!ReadBytes(env, args[0], &bytes, &length)) {
+    if (!addon::ReadBytes(env, args[0], "buffer", &bytes, &length)) {
         return nullptr;
     }
     PixelMapRequest request;

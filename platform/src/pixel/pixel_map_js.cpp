@@ -7,7 +7,7 @@
 #include <new>
 #include <string>
 
-#include "js_errors.h"
+#include "js_values.h"
 
 namespace platform {
 namespace {
@@ -129,48 +129,6 @@ napi_value GetImageInfo(napi_env env, napi_callback_info info) {
     return result;
 }
 
-size_t ElementSize(napi_typedarray_type type) {
-    switch (type) {
-        case napi_int8_array:
-        case napi_uint8_array:
-        case napi_uint8_clamped_array:
-            return 1;
-        case napi_int16_array:
-        case napi_uint16_array:
-            return 2;
-        case napi_int32_array:
-        case napi_uint32_array:
-        case napi_float32_array:
-            return 4;
-        case napi_float64_array:
-        case napi_bigint64_array:
-        case napi_biguint64_array:
-            return 8;
-    }
-    return 1;
-}
-
-// The writable bytes of an ArrayBuffer or typed array; false for other values.
-bool BufferBytes(napi_env env, napi_value value, uint8_t **bytes, size_t *length) {
-    bool is = false;
-    if (napi_is_arraybuffer(env, value, &is) == napi_ok && is) {
-        void *data = nullptr;
-        napi_get_arraybuffer_info(env, value, &data, length);
-        *bytes = static_cast<uint8_t *>(data);
-        return true;
-    }
-    if (napi_is_typedarray(env, value, &is) == napi_ok && is) {
-        napi_typedarray_type type = napi_uint8_array;
-        size_t elements = 0;
-        void *data = nullptr;
-        napi_get_typedarray_info(env, value, &type, &elements, &data, nullptr, nullptr);
-        *bytes = static_cast<uint8_t *>(data);
-        *length = elements * ElementSize(type);
-        return true;
-    }
-    return false;
-}
-
 // Copies the store into tight rows: the Y plane and the chroma rows of NV21/NV12 each lose their padding.
 void CopyTightRows(const PixelStore &store, uint8_t *dst) {
     const size_t row = TightStride(store.format, store.width);
@@ -201,7 +159,7 @@ napi_value ReadPixelsToBuffer(napi_env env, napi_callback_info info) {
     }
     uint8_t *bytes = nullptr;
     size_t length = 0;
-    if (!BufferBytes(env, buffer, &bytes, &length)) {
+    if (!JsBufferBytes(env, buffer, &bytes, &length)) {
         ThrowExpected(env, "an ArrayBuffer or typed array", "buffer", buffer);
         return nullptr;
     }

@@ -1,4 +1,4 @@
-#include "js_errors.h"
+#include "js_values.h"
 
 #include <string>
 
@@ -48,6 +48,27 @@ std::string Describe(napi_env env, napi_value value) {
     return buffer;
 }
 
+size_t ElementSize(napi_typedarray_type type) {
+    switch (type) {
+        case napi_int8_array:
+        case napi_uint8_array:
+        case napi_uint8_clamped_array:
+            return 1;
+        case napi_int16_array:
+        case napi_uint16_array:
+            return 2;
+        case napi_int32_array:
+        case napi_uint32_array:
+        case napi_float32_array:
+            return 4;
+        case napi_float64_array:
+        case napi_bigint64_array:
+        case napi_biguint64_array:
+            return 8;
+    }
+    return 1;
+}
+
 }  // namespace
 
 void ThrowExpected(napi_env env, const char *what, const char *name, napi_value received) {
@@ -56,6 +77,26 @@ void ThrowExpected(napi_env env, const char *what, const char *name, napi_value 
     const std::string message = std::string("Expected ") + what + " for " + name + " but received " +
                                 Describe(env, received) + " of type " + TypeName(type);
     napi_throw_type_error(env, nullptr, message.c_str());
+}
+
+bool JsBufferBytes(napi_env env, napi_value value, uint8_t **bytes, size_t *length) {
+    bool is = false;
+    if (napi_is_arraybuffer(env, value, &is) == napi_ok && is) {
+        void *data = nullptr;
+        napi_get_arraybuffer_info(env, value, &data, length);
+        *bytes = static_cast<uint8_t *>(data);
+        return true;
+    }
+    if (napi_is_typedarray(env, value, &is) == napi_ok && is) {
+        napi_typedarray_type type = napi_uint8_array;
+        size_t elements = 0;
+        void *data = nullptr;
+        napi_get_typedarray_info(env, value, &type, &elements, &data, nullptr, nullptr);
+        *bytes = static_cast<uint8_t *>(data);
+        *length = elements * ElementSize(type);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace platform
