@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "aesthetic/composition/aesthetic_rule_utils.h"
@@ -98,12 +97,15 @@ void PersonRecords::logErase(const char *member, size_t listSize) const {
     if (family_ == PersonRecordsFamily::Default) {
         return;
     }
-    if (std::string(member) == "getHumanMetaDataByHumanRect") {
-        AC_LOGI("%{public}s %{public}s eraseIndex %{public}lu", familyName(), member,
-                static_cast<unsigned long>(listSize));
-    } else {
-        AC_LOGI("%{public}s %{public}s eraseIndex %{public}d", familyName(), member, static_cast<int>(listSize));
+    AC_LOGI("%{public}s %{public}s eraseIndex %{public}d", familyName(), member, static_cast<int>(listSize));
+}
+
+void PersonRecords::logBodyErase(size_t listSize) const {
+    if (family_ == PersonRecordsFamily::Default) {
+        return;
     }
+    AC_LOGI("%{public}s getHumanMetaDataByHumanRect eraseIndex %{public}lu", familyName(),
+            static_cast<unsigned long>(listSize));
 }
 
 void PersonRecords::processHumanJsMetadata(HumanJsMetadata metadata, std::vector<HumanMetadata> &out) const {
@@ -196,7 +198,7 @@ void PersonRecords::getHumanMetaDataByHumanRect(HumanJsMetadata &lists, std::vec
     human.bodyRect = body;
     const int64_t bones = findFirst(lists.bones, [&body](const Bones &b) { return meetsEitherWay(b.rect, body); });
     if (bones >= 0) {
-        logErase("getHumanMetaDataByHumanRect", lists.bones.size());
+        logBodyErase(lists.bones.size());
         human.hasBones = true;
         human.bones = lists.bones[bones];
         lists.bones.erase(lists.bones.begin() + bones);

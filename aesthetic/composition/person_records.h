@@ -50,6 +50,7 @@ private:
     const char *sharedName() const;
     // Logs "<family> <member> eraseIndex <size>" for the square and wide families.
     void logErase(const char *member, size_t listSize) const;
+    void logBodyErase(size_t listSize) const;
 
     PersonRecordsFamily family_;
 };

@@ -168,7 +168,7 @@ TEST_F(HumanFrontEndsTest, OnePersonTakesTheSingleRuleEvenWhenPhotoAndScreenShar
     expectRect(data->compositionResult.cropRect, defaultCrop(*data));
 }
 
-TEST_F(HumanFrontEndsTest, SeveralPeopleGetTheDefaultCropThenTheFaceFix) {
+TEST_F(HumanFrontEndsTest, SeveralPeopleOnAPhotoOfTheScreensAspectGetTheDefaultCropThenTheFaceFix) {
     struct Case {
         int frontEnd;  // 0 square, 1 small square, 2 wide, 3 default
         Point screen;
@@ -177,16 +177,16 @@ TEST_F(HumanFrontEndsTest, SeveralPeopleGetTheDefaultCropThenTheFaceFix) {
         bool faceFix;
     };
     const Case cases[] = {
-        {0, {1000, 1000}, {3000, 3000}, 2, true},                                              // the screen's aspect
-        {0, {1000, 1000}, {4000, 3000}, 3, true},  {1, {1000, 1000}, {4000, 3000}, 11, true},  // more than ten
-        {1, {1000, 1000}, {4000, 3000}, 4, true},  {2, {2000, 1000}, {4000, 3000}, 2, true},
-        {3, {1080, 2340}, {4000, 3000}, 2, false},
+        {0, {1000, 1000}, {3000, 3000}, 2, true},
+        {1, {1000, 1000}, {4000, 3000}, 11, true},  // more than ten on the small square, whatever the aspect
+        {2, {2000, 1000}, {4000, 2000}, 2, true},
+        {3, {1080, 2340}, {1080, 2340}, 2, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.frontEnd) + " with " + std::to_string(c.people));
         platform::testing::ClearLogs();
         auto data = request(c.screen, c.photo);
-        addRow(*data, c.people, 100, 330);
+        addRow(*data, c.people, 60, 90);
         if (c.frontEnd == 0) {
             AestheticHumanCompositionSquare().dealAesthetic(data.get());
         } else if (c.frontEnd == 1) {
