@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "aesthetic/composition/aesthetic_rule_multi_human.h"
 #include "aesthetic/composition/aesthetic_rule_single_human.h"
 #include "aesthetic/composition/aesthetic_rule_utils.h"
 #include "aesthetic/composition/human_front_end_steps.h"
@@ -30,8 +31,7 @@ void AestheticHumanComposition::dealAesthetic(AestheticCompositionData *data) {
         AestheticRuleSingleHuman().dealAestheticRule(humans.front(), data);
         return;
     }
-    // Several people: the centred crop until the multi-person rules take this branch.
-    writeDefaultCentreCrop(data);
+    AestheticRuleMultiHuman::dealAesthetic(humans, data);
 }
 
 void AestheticHumanComposition::processHumanJsMetadata(HumanJsMetadata metadata, std::vector<HumanMetadata> &out) {

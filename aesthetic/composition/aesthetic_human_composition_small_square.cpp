@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "aesthetic/composition/aesthetic_human_composition_square.h"
+#include "aesthetic/composition/aesthetic_rule_multi_human_small_square.h"
 #include "aesthetic/composition/aesthetic_rule_single_human_small_square.h"
 #include "aesthetic/composition/human_front_end_steps.h"
 #include "aesthetic/interface/aesthetic_log.h"
@@ -26,9 +27,10 @@ void AestheticHumanCompositionSmallSquare::dealAesthetic(AestheticCompositionDat
     }
     if (humans.empty() || humans.size() > kMostPeople) {
         AC_LOGE("AestheticHumanCompositionSmallSquare dealAestheticComposition no human or too much human");
+        writeDefaultCentreCrop(data);
+    } else {
+        AestheticRuleMultiHumanSmallSquare::dealAesthetic(humans, data);
     }
-    // Two to ten people: the centred crop until the multi-person rules take this branch.
-    writeDefaultCentreCrop(data);
     if (!humans.empty()) {
         applyHumanFaceFix(data);
     }

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "aesthetic/composition/aesthetic_rule_multi_human_square.h"
 #include "aesthetic/composition/aesthetic_rule_single_human_square.h"
 #include "aesthetic/composition/aesthetic_rule_utils.h"
 #include "aesthetic/composition/human_front_end_steps.h"
@@ -27,9 +28,10 @@ void AestheticHumanCompositionSquare::dealAesthetic(AestheticCompositionData *da
     logHumanMetadataInfo("AestheticHumanCompositionSquare multiHuman", humans.front());
     if (AestheticRuleUtils::isSimilarAspectRatio(data->deviceInfo, data->pixelMapInfo)) {
         AC_LOGE("AestheticHumanCompositionSquare isSimilarAspectRatio");
+        writeDefaultCentreCrop(data);
+    } else {
+        AestheticRuleMultiHumanSquare::dealAesthetic(humans, data);
     }
-    // Several people: the centred crop until the multi-person rules take the dissimilar case.
-    writeDefaultCentreCrop(data);
     applyHumanFaceFix(data);
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "aesthetic/composition/aesthetic_rule_multi_human_wide.h"
 #include "aesthetic/composition/aesthetic_rule_single_human_wide.h"
 #include "aesthetic/composition/aesthetic_rule_utils.h"
 #include "aesthetic/composition/human_front_end_steps.h"
@@ -25,9 +26,10 @@ void AestheticHumanCompositionWide::dealAesthetic(AestheticCompositionData *data
     }
     if (AestheticRuleUtils::isSimilarAspectRatio(data->deviceInfo, data->pixelMapInfo)) {
         AC_LOGE("AestheticHumanCompositionWide isSimilarAspectRatio");
+        writeDefaultCentreCrop(data);
+    } else {
+        AestheticRuleMultiHumanWide::dealAesthetic(humans, data);
     }
-    // Several people: the centred crop until the multi-person rules take the dissimilar case.
-    writeDefaultCentreCrop(data);
     applyHumanFaceFix(data);
 }
 

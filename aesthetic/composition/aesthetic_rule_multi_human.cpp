@@ -64,9 +64,9 @@ void AestheticRuleMultiHuman::dealAesthetic(const std::vector<HumanMetadata> &hu
         crop = cropWithAllHeadRect(data, allHead, scale);
     } else if (allFace.width >= 1 && screenW >= scaledFloor(scale, allFace.width)) {
         crop = cropWithAllFaceRect(data, allFace, scale);
-    } else if (allFacePoint.width >= 1 && static_cast<float>(screenW) /
-                                                  static_cast<float>(scaledFloor(scale, allFacePoint.width)) >
-                                              kKeyPointFit) {
+    } else if (allFacePoint.width >= 1 &&
+               static_cast<float>(screenW) / static_cast<float>(scaledFloor(scale, allFacePoint.width)) >
+                   kKeyPointFit) {
         crop = AestheticRuleUtils::getCropRectWithRectCentre(multiHumanCentringBundle(data), allFacePoint);
     } else {
         crop = cropWithDefaultByHeadMaps(data, headMaps, scale);
@@ -123,7 +123,8 @@ Rect AestheticRuleMultiHuman::cropWithAllFaceRect(const AestheticCompositionData
 
 Rect AestheticRuleMultiHuman::cropWithDefaultByHeadMaps(const AestheticCompositionData *data,
                                                         std::vector<HeadMap> &headMaps, float scale) {
-    AC_LOGE("AestheticRuleMultiHuman cropWithDefaultByHeadMaps start: head && face && facePoint can not show in screen");
+    AC_LOGE(
+        "AestheticRuleMultiHuman cropWithDefaultByHeadMaps start: head && face && facePoint can not show in screen");
     const AestheticExtraData bundle = multiHumanCentringBundle(data);
     const Rect centre = AestheticRuleUtils::getCompositionResultWithDefaultCentre(bundle);
     RectUnion skeletons;

@@ -195,12 +195,11 @@ void AestheticRuleMultiHumanThin::fixCropRectForMultiHuman(AestheticCompositionD
     const Rect &leftHead = groups[static_cast<size_t>(curLeft)].headRect;
     const Rect &rightHead = groups[static_cast<size_t>(curRight)].headRect;
     const int64_t targetLeft =
-        curLeft < 1 ? 0
-                    : std::min<int64_t>(leftHead.x, rectRight(groups[static_cast<size_t>(curLeft - 1)].headRect));
-    const int64_t targetRight = curRight == count - 1
-                                    ? imageW
-                                    : std::max<int64_t>(rectRight(rightHead),
-                                                        groups[static_cast<size_t>(curRight + 1)].headRect.x);
+        curLeft < 1 ? 0 : std::min<int64_t>(leftHead.x, rectRight(groups[static_cast<size_t>(curLeft - 1)].headRect));
+    const int64_t targetRight =
+        curRight == count - 1
+            ? imageW
+            : std::max<int64_t>(rectRight(rightHead), groups[static_cast<size_t>(curRight + 1)].headRect.x);
     Rect &crop = data->compositionResult.cropRect;
     logRect("AestheticRuleMultiHuman final cropRect", crop);
     AC_LOGI("AestheticRuleMultiHuman crop? targetLeft %{public}d, targetRight %{public}d", static_cast<int>(targetLeft),

@@ -25,12 +25,14 @@ public:
     static void dealAesthetic(std::vector<HumanInfo> humanInfos, AestheticCompositionData *data);
     static void filterHumanInfos(std::vector<HumanInfo> &humanInfos, const AestheticCompositionData *data,
                                  std::vector<HumanInfo> &kept, HumanInfo &mainPerson);
-    static bool filterHumanInfosWithRules(const std::vector<HumanInfo> &humanInfos, const AestheticCompositionData *data,
-                                          const HumanInfo &mainPerson, const HumanInfo &candidate, Rect &mainBody);
+    static bool filterHumanInfosWithRules(const std::vector<HumanInfo> &humanInfos,
+                                          const AestheticCompositionData *data, const HumanInfo &mainPerson,
+                                          const HumanInfo &candidate, Rect &mainBody);
     static void getMultiHumanMergeInfos(std::vector<HumanInfo> &kept, std::vector<MultiHumanMergeInfo> &groups);
     // Sorts the groups by face-point x and picks, from the heaviest down, those that fit together.
-    static void selectMultiHumanMergeInfos(const AestheticCompositionData *data, std::vector<MultiHumanMergeInfo> &groups,
-                                           int maxIndex, int &curLeft, int &curRight);
+    static void selectMultiHumanMergeInfos(const AestheticCompositionData *data,
+                                           std::vector<MultiHumanMergeInfo> &groups, int maxIndex, int &curLeft,
+                                           int &curRight);
     static void cropMultiHuman(AestheticCompositionData *data, const std::vector<MultiHumanMergeInfo> &groups,
                                const HumanInfo &mainPerson, int &curLeft, int &curRight);
     // The default placement with the thin shares; a group below one screen pixel on a side gives the

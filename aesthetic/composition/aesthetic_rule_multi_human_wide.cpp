@@ -29,63 +29,81 @@ void AestheticRuleMultiHumanWide::getHumanInfo(AestheticCompositionData *data, s
     rules().getHumanInfo(data, humanInfos);
 }
 
-void AestheticRuleMultiHumanWide::getHumanInfoWithFaces(AestheticCompositionData *data, std::vector<HumanInfo> &humanInfos) {
+void AestheticRuleMultiHumanWide::getHumanInfoWithFaces(AestheticCompositionData *data,
+                                                        std::vector<HumanInfo> &humanInfos) {
     rules().getHumanInfoWithFaces(data, humanInfos);
 }
 
-void AestheticRuleMultiHumanWide::getHumanInfoWithBones(AestheticCompositionData *data, std::vector<HumanInfo> &humanInfos) {
+void AestheticRuleMultiHumanWide::getHumanInfoWithBones(AestheticCompositionData *data,
+                                                        std::vector<HumanInfo> &humanInfos) {
     rules().getHumanInfoWithBones(data, humanInfos);
 }
 
-void AestheticRuleMultiHumanWide::getHumanInfoWithBodyRect(AestheticCompositionData *data, std::vector<HumanInfo> &humanInfos) {
+void AestheticRuleMultiHumanWide::getHumanInfoWithBodyRect(AestheticCompositionData *data,
+                                                           std::vector<HumanInfo> &humanInfos) {
     rules().getHumanInfoWithBodyRect(data, humanInfos);
 }
 
-void AestheticRuleMultiHumanWide::selectMaxIouByFace(const Face &face, const std::vector<HumanInfo> &humanInfos, int &maxIndex, float &maxRatio) {
+void AestheticRuleMultiHumanWide::selectMaxIouByFace(const Face &face, const std::vector<HumanInfo> &humanInfos,
+                                                     int &maxIndex, float &maxRatio) {
     rules().selectMaxIouByFace(face, humanInfos, maxIndex, maxRatio);
 }
 
-void AestheticRuleMultiHumanWide::selectMaxIouByBones(const Bones &bones, const std::vector<HumanInfo> &humanInfos, int &maxIndex, float &maxRatio) {
+void AestheticRuleMultiHumanWide::selectMaxIouByBones(const Bones &bones, const std::vector<HumanInfo> &humanInfos,
+                                                      int &maxIndex, float &maxRatio) {
     rules().selectMaxIouByBones(bones, humanInfos, maxIndex, maxRatio);
 }
 
-void AestheticRuleMultiHumanWide::filterHumanInfos(std::vector<HumanInfo> &humanInfos, AestheticCompositionData *data, std::vector<HumanInfo> &kept, HumanInfo &mainPerson) {
+void AestheticRuleMultiHumanWide::filterHumanInfos(std::vector<HumanInfo> &humanInfos, AestheticCompositionData *data,
+                                                   std::vector<HumanInfo> &kept, HumanInfo &mainPerson) {
     rules().filterHumanInfos(humanInfos, data, kept, mainPerson);
 }
 
-bool AestheticRuleMultiHumanWide::filterHumanInfosWithRules(const std::vector<HumanInfo> &humanInfos, AestheticCompositionData *data, const HumanInfo &mainPerson, const HumanInfo &candidate, Rect &mainBody) {
+bool AestheticRuleMultiHumanWide::filterHumanInfosWithRules(const std::vector<HumanInfo> &humanInfos,
+                                                            AestheticCompositionData *data, const HumanInfo &mainPerson,
+                                                            const HumanInfo &candidate, Rect &mainBody) {
     return rules().filterHumanInfosWithRules(humanInfos, data, mainPerson, candidate, mainBody);
 }
 
-void AestheticRuleMultiHumanWide::getMultiHumanMergeInfos(std::vector<HumanInfo> &humanInfos, std::vector<MultiHumanMergeInfo> &groups) {
+void AestheticRuleMultiHumanWide::getMultiHumanMergeInfos(std::vector<HumanInfo> &humanInfos,
+                                                          std::vector<MultiHumanMergeInfo> &groups) {
     rules().getMultiHumanMergeInfos(humanInfos, groups);
 }
 
-void AestheticRuleMultiHumanWide::selectMultiHumanMergeInfos(AestheticCompositionData *data, std::vector<MultiHumanMergeInfo> &groups, int maxIndex, int &curLeft, int &curRight) {
+void AestheticRuleMultiHumanWide::selectMultiHumanMergeInfos(AestheticCompositionData *data,
+                                                             std::vector<MultiHumanMergeInfo> &groups, int maxIndex,
+                                                             int &curLeft, int &curRight) {
     rules().selectMultiHumanMergeInfos(data, groups, maxIndex, curLeft, curRight);
 }
 
-void AestheticRuleMultiHumanWide::cropMultiHuman(AestheticCompositionData *data, std::vector<MultiHumanMergeInfo> &groups, const HumanInfo &mainPerson, int &curLeft, int &curRight, std::vector<HeadMap> &headMaps) {
+void AestheticRuleMultiHumanWide::cropMultiHuman(AestheticCompositionData *data,
+                                                 std::vector<MultiHumanMergeInfo> &groups, const HumanInfo &mainPerson,
+                                                 int &curLeft, int &curRight, std::vector<HeadMap> &headMaps) {
     rules().cropMultiHuman(data, groups, mainPerson, curLeft, curRight, headMaps);
 }
 
-Rect AestheticRuleMultiHumanWide::cropMultiComplete(AestheticCompositionData *data, Rect group, Rect anchor, float scale) {
+Rect AestheticRuleMultiHumanWide::cropMultiComplete(AestheticCompositionData *data, Rect group, Rect anchor,
+                                                    float scale) {
     return rules().cropMultiComplete(data, group, anchor, scale);
 }
 
-Rect AestheticRuleMultiHumanWide::cropMultiCompleteEx(AestheticCompositionData *data, Rect group, Rect anchor, float scale) {
+Rect AestheticRuleMultiHumanWide::cropMultiCompleteEx(AestheticCompositionData *data, Rect group, Rect anchor,
+                                                      float scale) {
     return rules().cropMultiCompleteEx(data, group, anchor, scale);
 }
 
-float AestheticRuleMultiHumanWide::cropMultiCompleteExY(AestheticCompositionData *data, Rect group, Rect &crop, float scale) {
+float AestheticRuleMultiHumanWide::cropMultiCompleteExY(AestheticCompositionData *data, Rect group, Rect &crop,
+                                                        float scale) {
     return rules().cropMultiCompleteExY(data, group, crop, scale);
 }
 
-Rect AestheticRuleMultiHumanWide::cropMultiCompleteByHeadMaps(AestheticCompositionData *data, std::vector<HeadMap> &headMaps) {
+Rect AestheticRuleMultiHumanWide::cropMultiCompleteByHeadMaps(AestheticCompositionData *data,
+                                                              std::vector<HeadMap> &headMaps) {
     return rules().cropMultiCompleteByHeadMaps(data, headMaps);
 }
 
-void AestheticRuleMultiHumanWide::getAllRect(std::vector<HeadMap> headMaps, Rect &allHeadRect, Rect &allFaceRect, Rect &allFacePointRect) {
+void AestheticRuleMultiHumanWide::getAllRect(std::vector<HeadMap> headMaps, Rect &allHeadRect, Rect &allFaceRect,
+                                             Rect &allFacePointRect) {
     rules().getAllRect(std::move(headMaps), allHeadRect, allFaceRect, allFacePointRect);
 }
 
@@ -97,11 +115,13 @@ Rect AestheticRuleMultiHumanWide::cropWithAllFaceRect(AestheticCompositionData *
     return rules().cropWithAllFaceRect(data, area, scale);
 }
 
-Rect AestheticRuleMultiHumanWide::cropWithDefaultByHeadMaps(AestheticCompositionData *data, std::vector<HeadMap> &headMaps, float scale) {
+Rect AestheticRuleMultiHumanWide::cropWithDefaultByHeadMaps(AestheticCompositionData *data,
+                                                            std::vector<HeadMap> &headMaps, float scale) {
     return rules().cropWithDefaultByHeadMaps(data, headMaps, scale);
 }
 
-Rect AestheticRuleMultiHumanWide::cropWithDefaultBySlidingWindow(AestheticCompositionData *data, std::vector<HeadMap> &headMaps, float scale) {
+Rect AestheticRuleMultiHumanWide::cropWithDefaultBySlidingWindow(AestheticCompositionData *data,
+                                                                 std::vector<HeadMap> &headMaps, float scale) {
     return rules().cropWithDefaultBySlidingWindow(data, headMaps, scale);
 }
 
@@ -117,7 +137,8 @@ void AestheticRuleMultiHumanWide::getCovertRect(RectPoint &box, HumanJsMetadata 
     rules().getCovertRect(box, metadata);
 }
 
-float AestheticRuleMultiHumanWide::calHumanPosition(Rect crop, std::vector<MultiHumanMergeInfo> groups, AestheticCompositionData *data) {
+float AestheticRuleMultiHumanWide::calHumanPosition(Rect crop, std::vector<MultiHumanMergeInfo> groups,
+                                                    AestheticCompositionData *data) {
     return rules().calHumanPosition(crop, std::move(groups), data);
 }
 
@@ -125,7 +146,8 @@ int32_t AestheticRuleMultiHumanWide::calHumanHeadCenter(Rect crop, std::vector<M
     return rules().calHumanHeadCenter(crop, groups);
 }
 
-float AestheticRuleMultiHumanWide::cropMultiCompleteY(AestheticCompositionData *data, Rect group, Rect &crop, Rect anchor, float scale) {
+float AestheticRuleMultiHumanWide::cropMultiCompleteY(AestheticCompositionData *data, Rect group, Rect &crop,
+                                                      Rect anchor, float scale) {
     return rules().cropMultiCompleteY(data, group, crop, anchor, scale);
 }
 

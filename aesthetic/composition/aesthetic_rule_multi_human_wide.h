@@ -27,13 +27,20 @@ public:
     static void getHumanInfoWithFaces(AestheticCompositionData *data, std::vector<HumanInfo> &humanInfos);
     static void getHumanInfoWithBones(AestheticCompositionData *data, std::vector<HumanInfo> &humanInfos);
     static void getHumanInfoWithBodyRect(AestheticCompositionData *data, std::vector<HumanInfo> &humanInfos);
-    static void selectMaxIouByFace(const Face &face, const std::vector<HumanInfo> &humanInfos, int &maxIndex, float &maxRatio);
-    static void selectMaxIouByBones(const Bones &bones, const std::vector<HumanInfo> &humanInfos, int &maxIndex, float &maxRatio);
-    static void filterHumanInfos(std::vector<HumanInfo> &humanInfos, AestheticCompositionData *data, std::vector<HumanInfo> &kept, HumanInfo &mainPerson);
-    static bool filterHumanInfosWithRules(const std::vector<HumanInfo> &humanInfos, AestheticCompositionData *data, const HumanInfo &mainPerson, const HumanInfo &candidate, Rect &mainBody);
+    static void selectMaxIouByFace(const Face &face, const std::vector<HumanInfo> &humanInfos, int &maxIndex,
+                                   float &maxRatio);
+    static void selectMaxIouByBones(const Bones &bones, const std::vector<HumanInfo> &humanInfos, int &maxIndex,
+                                    float &maxRatio);
+    static void filterHumanInfos(std::vector<HumanInfo> &humanInfos, AestheticCompositionData *data,
+                                 std::vector<HumanInfo> &kept, HumanInfo &mainPerson);
+    static bool filterHumanInfosWithRules(const std::vector<HumanInfo> &humanInfos, AestheticCompositionData *data,
+                                          const HumanInfo &mainPerson, const HumanInfo &candidate, Rect &mainBody);
     static void getMultiHumanMergeInfos(std::vector<HumanInfo> &humanInfos, std::vector<MultiHumanMergeInfo> &groups);
-    static void selectMultiHumanMergeInfos(AestheticCompositionData *data, std::vector<MultiHumanMergeInfo> &groups, int maxIndex, int &curLeft, int &curRight);
-    static void cropMultiHuman(AestheticCompositionData *data, std::vector<MultiHumanMergeInfo> &groups, const HumanInfo &mainPerson, int &curLeft, int &curRight, std::vector<HeadMap> &headMaps);
+    static void selectMultiHumanMergeInfos(AestheticCompositionData *data, std::vector<MultiHumanMergeInfo> &groups,
+                                           int maxIndex, int &curLeft, int &curRight);
+    static void cropMultiHuman(AestheticCompositionData *data, std::vector<MultiHumanMergeInfo> &groups,
+                               const HumanInfo &mainPerson, int &curLeft, int &curRight,
+                               std::vector<HeadMap> &headMaps);
     static Rect cropMultiComplete(AestheticCompositionData *data, Rect group, Rect anchor, float scale);
     static Rect cropMultiCompleteEx(AestheticCompositionData *data, Rect group, Rect anchor, float scale);
     static float cropMultiCompleteExY(AestheticCompositionData *data, Rect group, Rect &crop, float scale);
@@ -42,7 +49,8 @@ public:
     static Rect cropWithAllHeadRect(AestheticCompositionData *data, Rect area, float scale);
     static Rect cropWithAllFaceRect(AestheticCompositionData *data, Rect area, float scale);
     static Rect cropWithDefaultByHeadMaps(AestheticCompositionData *data, std::vector<HeadMap> &headMaps, float scale);
-    static Rect cropWithDefaultBySlidingWindow(AestheticCompositionData *data, std::vector<HeadMap> &headMaps, float scale);
+    static Rect cropWithDefaultBySlidingWindow(AestheticCompositionData *data, std::vector<HeadMap> &headMaps,
+                                               float scale);
     static HumanJsMetadata findAssociationData(AestheticCompositionData *data, Rect area);
     static HumanJsMetadata findInsideData(AestheticCompositionData *data, Rect area);
     static void getCovertRect(RectPoint &box, HumanJsMetadata metadata);

@@ -105,10 +105,11 @@ Rect MultiHumanGroupRules::cropMultiCompleteByHeadMaps(AestheticCompositionData 
         crop = cropWithDefaultByHeadMaps(data, headMaps, scale);
     }
     data->compositionResult.cropRect = crop;
-    AC_LOGI("%{public}s dealAesthetic: cropRect %d data->compositionResult.cropRect.x %{public}d, "
-            "data->compositionResult.cropRect.y %{public}d, data->compositionResult.cropRect.width %{public}d, "
-            "data->compositionResult.cropRect.height %{public}d,",
-            name_, branch, crop.x, crop.y, crop.width, crop.height);
+    AC_LOGI(
+        "%{public}s dealAesthetic: cropRect %d data->compositionResult.cropRect.x %{public}d, "
+        "data->compositionResult.cropRect.y %{public}d, data->compositionResult.cropRect.width %{public}d, "
+        "data->compositionResult.cropRect.height %{public}d,",
+        name_, branch, crop.x, crop.y, crop.width, crop.height);
     return crop;
 }
 
@@ -127,7 +128,8 @@ Rect MultiHumanGroupRules::cropWithAllHeadRect(const AestheticCompositionData *d
     }
     const Rect united = group.toRect();
     const Point &image = data->pixelMapInfo;
-    const bool fillsWidth = united.width <= image.x && 3 * static_cast<int64_t>(scaledFloor(scale, united.width)) > image.x;
+    const bool fillsWidth =
+        united.width <= image.x && 3 * static_cast<int64_t>(scaledFloor(scale, united.width)) > image.x;
     const bool fillsHeight =
         united.height <= image.y && 3 * static_cast<int64_t>(scaledFloor(scale, united.height)) > image.y;
     if (fillsWidth || fillsHeight) {
@@ -259,7 +261,8 @@ Rect MultiHumanGroupRules::getCombineRectCenter(const AestheticExtraData &extra,
     const float centreX = static_cast<float>(rect.x) + static_cast<float>(rect.width) * 0.5f;
     const float centreY = static_cast<float>(rect.y) + static_cast<float>(rect.height) * 0.5f;
     const int64_t x = std::clamp<int64_t>(floorToInt32(centreX - static_cast<float>(width) * 0.5f), 0, image.x - width);
-    const int64_t y = std::clamp<int64_t>(floorToInt32(centreY - static_cast<float>(height) * 0.5f), 0, image.y - height);
+    const int64_t y =
+        std::clamp<int64_t>(floorToInt32(centreY - static_cast<float>(height) * 0.5f), 0, image.y - height);
     return rectFrom64(x, y, width, height);
 }
 

@@ -211,8 +211,8 @@ float MultiHumanGroupRules::calHumanPosition(const Rect &crop, std::vector<Multi
         return 0.0f;
     }
     const bool left = headCentre < cropCentre;
-    const float ratio = static_cast<float>(left ? cropCentre - headCentre : headCentre - cropCentre) /
-                        static_cast<float>(crop.width);
+    const float ratio =
+        static_cast<float>(left ? cropCentre - headCentre : headCentre - cropCentre) / static_cast<float>(crop.width);
     data->location = ratio < kCentredShare ? 1 : (left ? 0 : 2);
     return ratio;
 }
@@ -224,10 +224,11 @@ int32_t MultiHumanGroupRules::calHumanHeadCenter(const Rect &crop,
     for (size_t i = 0; i < groups.size(); ++i) {
         const Rect &head = groups[i].headRect;
         if (wide()) {
-            AC_LOGI("%{public}s calHumanHeadCenter: cropRect %{public}d, headMaps[i].headRect.x %{public}d, "
-                    "headMaps[i].headRect.y %{public}d, headMaps[i].headRect.width %{public}d, "
-                    "headMaps[i].headRect.height %{public}d,",
-                    name_, static_cast<int>(i), head.x, head.y, head.width, head.height);
+            AC_LOGI(
+                "%{public}s calHumanHeadCenter: cropRect %{public}d, headMaps[i].headRect.x %{public}d, "
+                "headMaps[i].headRect.y %{public}d, headMaps[i].headRect.width %{public}d, "
+                "headMaps[i].headRect.height %{public}d,",
+                name_, static_cast<int>(i), head.x, head.y, head.width, head.height);
         }
         const float centre = static_cast<float>(head.x) + static_cast<float>(head.width) * 0.5f;
         if (centre > static_cast<float>(crop.x) && centre < static_cast<float>(rectRight(crop))) {
@@ -250,15 +251,15 @@ int32_t MultiHumanGroupRules::calHumanHeadCenter(const Rect &crop,
 
 void MultiHumanGroupRules::updateMultiHeadInfos(const AestheticCompositionData *data,
                                                 std::vector<MultiHumanMergeInfo> &groups) const {
-    AC_LOGI("%{public}s updateMultiHeadInfos, multiHeadInfos.size %lu", name_, static_cast<unsigned long>(groups.size()));
+    AC_LOGI("%{public}s updateMultiHeadInfos, multiHeadInfos.size %lu", name_,
+            static_cast<unsigned long>(groups.size()));
     std::vector<HeadMap> headMaps;
     getHeadMaps(data, headMaps);
     if (headMaps.empty() || groups.size() >= 2) {
         return;
     }
-    std::stable_sort(headMaps.begin(), headMaps.end(), [](const HeadMap &a, const HeadMap &b) {
-        return rectArea(a.headRect) < rectArea(b.headRect);
-    });
+    std::stable_sort(headMaps.begin(), headMaps.end(),
+                     [](const HeadMap &a, const HeadMap &b) { return rectArea(a.headRect) < rectArea(b.headRect); });
     const float smallest = static_cast<float>(rectArea(headMaps.front().headRect));
     const float largest = static_cast<float>(rectArea(headMaps.back().headRect));
     if (!(smallest / largest > kLikeHeadsRatio)) {

@@ -41,12 +41,12 @@ public:
     bool filterHumanInfosWithRules(const std::vector<HumanInfo> &people, const AestheticCompositionData *data,
                                    const HumanInfo &mainPerson, const HumanInfo &candidate, Rect &mainBody) const;
     void getMultiHumanMergeInfos(std::vector<HumanInfo> &people, std::vector<MultiHumanMergeInfo> &groups) const;
-    void selectMultiHumanMergeInfos(const AestheticCompositionData *data, const std::vector<MultiHumanMergeInfo> &groups,
-                                    int maxIndex, int &curLeft, int &curRight) const;
+    void selectMultiHumanMergeInfos(const AestheticCompositionData *data,
+                                    const std::vector<MultiHumanMergeInfo> &groups, int maxIndex, int &curLeft,
+                                    int &curRight) const;
 
     void cropMultiHuman(AestheticCompositionData *data, const std::vector<MultiHumanMergeInfo> &groups,
-                        const HumanInfo &mainPerson, int &curLeft, int &curRight,
-                        std::vector<HeadMap> &headMaps) const;
+                        const HumanInfo &mainPerson, int &curLeft, int &curRight, std::vector<HeadMap> &headMaps) const;
     Rect cropMultiComplete(const AestheticCompositionData *data, const Rect &group, const Rect &anchor,
                            float scale) const;
     Rect cropMultiCompleteEx(const AestheticCompositionData *data, const Rect &group, const Rect &anchor,
@@ -56,8 +56,7 @@ public:
                              float scale) const;
     float cropMultiCompleteExY(const AestheticCompositionData *data, const Rect &group, Rect &crop, float scale) const;
     Rect cropMultiCompleteByHeadMaps(AestheticCompositionData *data, std::vector<HeadMap> &headMaps) const;
-    void getAllRect(std::vector<HeadMap> headMaps, Rect &allHeadRect, Rect &allFaceRect,
-                    Rect &allFacePointRect) const;
+    void getAllRect(std::vector<HeadMap> headMaps, Rect &allHeadRect, Rect &allFaceRect, Rect &allFacePointRect) const;
     Rect cropWithAllHeadRect(const AestheticCompositionData *data, const Rect &area, float scale) const;
     Rect cropWithAllFaceRect(const AestheticCompositionData *data, const Rect &area, float scale) const;
     Rect cropWithDefaultByHeadMaps(AestheticCompositionData *data, std::vector<HeadMap> &headMaps, float scale) const;

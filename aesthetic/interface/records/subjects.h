@@ -16,6 +16,10 @@ struct Face {
 struct Bones {
     Rect rect;
     std::vector<Point> points;  // 17 key points, 0-4 the head; score is the confidence
+
+    // Box of the head points (0-4) whose score is above 0; the zero rectangle when fewer than five points
+    // are given or the box is empty (defined with the multi-person crop rules).
+    Rect calHeadBonesRect() const;
 };
 
 // Where the eyes of the people lie in a crop.
