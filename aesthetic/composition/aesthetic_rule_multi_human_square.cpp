@@ -73,13 +73,13 @@ void AestheticRuleMultiHumanSquare::getMultiHumanMergeInfos(std::vector<HumanInf
 }
 
 void AestheticRuleMultiHumanSquare::selectMultiHumanMergeInfos(AestheticCompositionData *data,
-                                                               std::vector<MultiHumanMergeInfo> &groups, int maxIndex,
-                                                               int &curLeft, int &curRight) {
+                                                               const std::vector<MultiHumanMergeInfo> &groups,
+                                                               int maxIndex, int &curLeft, int &curRight) {
     rules().selectMultiHumanMergeInfos(data, groups, maxIndex, curLeft, curRight);
 }
 
 void AestheticRuleMultiHumanSquare::cropMultiHuman(AestheticCompositionData *data,
-                                                   std::vector<MultiHumanMergeInfo> &groups,
+                                                   const std::vector<MultiHumanMergeInfo> &groups,
                                                    const HumanInfo &mainPerson, int &curLeft, int &curRight,
                                                    std::vector<HeadMap> &headMaps) {
     rules().cropMultiHuman(data, groups, mainPerson, curLeft, curRight, headMaps);

@@ -71,14 +71,15 @@ void AestheticRuleMultiHumanWide::getMultiHumanMergeInfos(std::vector<HumanInfo>
 }
 
 void AestheticRuleMultiHumanWide::selectMultiHumanMergeInfos(AestheticCompositionData *data,
-                                                             std::vector<MultiHumanMergeInfo> &groups, int maxIndex,
-                                                             int &curLeft, int &curRight) {
+                                                             const std::vector<MultiHumanMergeInfo> &groups,
+                                                             int maxIndex, int &curLeft, int &curRight) {
     rules().selectMultiHumanMergeInfos(data, groups, maxIndex, curLeft, curRight);
 }
 
 void AestheticRuleMultiHumanWide::cropMultiHuman(AestheticCompositionData *data,
-                                                 std::vector<MultiHumanMergeInfo> &groups, const HumanInfo &mainPerson,
-                                                 int &curLeft, int &curRight, std::vector<HeadMap> &headMaps) {
+                                                 const std::vector<MultiHumanMergeInfo> &groups,
+                                                 const HumanInfo &mainPerson, int &curLeft, int &curRight,
+                                                 std::vector<HeadMap> &headMaps) {
     rules().cropMultiHuman(data, groups, mainPerson, curLeft, curRight, headMaps);
 }
 

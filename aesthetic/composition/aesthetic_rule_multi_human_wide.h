@@ -36,9 +36,10 @@ public:
     static bool filterHumanInfosWithRules(const std::vector<HumanInfo> &humanInfos, AestheticCompositionData *data,
                                           const HumanInfo &mainPerson, const HumanInfo &candidate, Rect &mainBody);
     static void getMultiHumanMergeInfos(std::vector<HumanInfo> &humanInfos, std::vector<MultiHumanMergeInfo> &groups);
-    static void selectMultiHumanMergeInfos(AestheticCompositionData *data, std::vector<MultiHumanMergeInfo> &groups,
-                                           int maxIndex, int &curLeft, int &curRight);
-    static void cropMultiHuman(AestheticCompositionData *data, std::vector<MultiHumanMergeInfo> &groups,
+    static void selectMultiHumanMergeInfos(AestheticCompositionData *data,
+                                           const std::vector<MultiHumanMergeInfo> &groups, int maxIndex, int &curLeft,
+                                           int &curRight);
+    static void cropMultiHuman(AestheticCompositionData *data, const std::vector<MultiHumanMergeInfo> &groups,
                                const HumanInfo &mainPerson, int &curLeft, int &curRight,
                                std::vector<HeadMap> &headMaps);
     static Rect cropMultiComplete(AestheticCompositionData *data, Rect group, Rect anchor, float scale);
