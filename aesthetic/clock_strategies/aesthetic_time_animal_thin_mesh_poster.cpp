@@ -14,8 +14,7 @@
 namespace {
 
 constexpr const char *kName = "AestheticTimeAnimalThin";
-const thin_poster::Words kWords{kName, "ANIMAL", AestheticTimeAnimalThin::y_line_percent,
-                                AestheticTimeAnimalThin::center_percent};
+const thin_poster::Words kWords{kName, "ANIMAL", AestheticTimeAnimalThin::y_line_percent};
 
 }  // namespace
 

@@ -16,8 +16,7 @@
 namespace {
 
 constexpr const char *kName = "AestheticTimeHumanThin";
-const thin_poster::Words kWords{kName, "HUMAN", AestheticTimeHumanThin::y_line_percent,
-                                AestheticTimeHumanThin::center_percent};
+const thin_poster::Words kWords{kName, "HUMAN", AestheticTimeHumanThin::y_line_percent};
 
 }  // namespace
 

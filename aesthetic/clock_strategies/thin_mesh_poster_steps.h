@@ -18,7 +18,6 @@ struct Words {
     const char *className;  // "AestheticTimeHumanThin"
     const char *subject;    // "HUMAN"
     float yLinePercent;
-    float centerPercent;
 };
 
 using mesh_poster::Measure;
