@@ -3,10 +3,12 @@
 
 #include <multimedia/image_framework/image/pixelmap_native.h>
 
+#include <cmath>
 #include <memory>
 
 #include "relief/mesh/mesh_js_utils.h"
 #include "relief/mesh/mesh_utils.h"
+#include "relief/mesh/object_mesh_request.h"
 #include "relief/mesh/relief_log.h"
 
 namespace ObjectImageToMesh {
@@ -34,9 +36,12 @@ napi_value objectImageTo3dMesh(napi_env env, napi_callback_info info) {
         RK_LOGE("napi_get_cb_info input error! argc: %{public}d.", static_cast<int>(argc));
         return nullptr;
     }
-    // A value that is no pixel map leaves no image; the model generation then fails.
     OH_PixelmapNative *converted = nullptr;
-    OH_PixelmapNative_ConvertPixelmapNativeFromNapi(env, argv[0], &converted);
+    const Image_ErrorCode code = OH_PixelmapNative_ConvertPixelmapNativeFromNapi(env, argv[0], &converted);
+    if (code != IMAGE_SUCCESS || converted == nullptr) {
+        RK_LOGE("ConvertPixelmapNativeFromNapi object fail! errorCode: %{public}d.", code);
+        return nullptr;
+    }
     std::unique_ptr<OH_PixelmapNative, PixelMapRelease> objectPixelMap(converted);
 
     ObjectImageTo3dConfig config;
@@ -44,11 +49,27 @@ napi_value objectImageTo3dMesh(napi_env env, napi_callback_info info) {
         RK_LOGE("ParseObjectImageTo3dConfig fail!");
         return nullptr;
     }
-    // The object model pipeline is not in this library yet: a parsed request fails where its
-    // processing would.
+    ObjectImageTo3dResult result;
+    const bool processed = ProcessInner(objectPixelMap.get(), config, result);
     objectPixelMap.reset();
-    RK_LOGE("ProcessInner fail!");
-    return nullptr;
+    if (!processed) {
+        RK_LOGE("ProcessInner fail!");
+        return nullptr;
+    }
+    napi_value answer = nullptr;
+    if (!PackObjectImageTo3dResult(env, result, answer)) {
+        RK_LOGE("PackObjectImageTo3dResult fail!");
+        return nullptr;
+    }
+    return answer;
+}
+
+bool PackObjectImageTo3dResult(napi_env env, const ObjectImageTo3dResult &result, napi_value &value) {
+    return MeshUtils::CreateObject(env, value) && MeshUtils::SetBoolProperty(env, value, "result", result.result) &&
+           MeshUtils::SetStringProperty(env, value, "modelSavePath", result.modelSavePath) &&
+           MeshUtils::SetDoubleProperty(env, value, "modelXSize", result.modelXSize) &&
+           MeshUtils::SetDoubleProperty(env, value, "modelYSize", result.modelYSize) &&
+           MeshUtils::SetDoubleProperty(env, value, "modelZSize", result.modelZSize);
 }
 
 bool ParseObjectImageTo3dConfig(napi_env env, napi_value value, ObjectImageTo3dConfig &config) {
@@ -67,22 +88,24 @@ bool ParseObjectImageTo3dConfig(napi_env env, napi_value value, ObjectImageTo3dC
         !MeshUtils::CheckFileName(config.modelFileName, "modelFileName")) {
         return false;
     }
-    ParseBaseColor(env, value, config);
+    if (!ParseBaseColor(env, value, config)) {
+        return false;
+    }
     ParseMaterialProps(env, value, config);
     return true;
 }
 
-void ParseBaseColor(napi_env env, napi_value value, ObjectImageTo3dConfig &config) {
+bool ParseBaseColor(napi_env env, napi_value value, ObjectImageTo3dConfig &config) {
     config.baseColor.fill(0.0f);
     napi_value colors = nullptr;
     if (!MeshUtils::GetNamedProperty(env, value, "baseColor", colors)) {
-        return;
+        return true;
     }
     uint32_t colorNum = 0;
     const napi_status status = napi_get_array_length(env, colors, &colorNum);
     if (status != napi_ok) {
         RK_LOGI("ParseBaseColor napi_get_array_length fail! status: %{public}d.", static_cast<int>(status));
-        return;
+        return true;
     }
     for (uint32_t i = 0; i < colorNum && i < config.baseColor.size(); ++i) {
         napi_value element = nullptr;
@@ -90,17 +113,24 @@ void ParseBaseColor(napi_env env, napi_value value, ObjectImageTo3dConfig &confi
         const napi_status elementStatus = napi_get_element(env, colors, i, &element);
         if (elementStatus != napi_ok) {
             RK_LOGE("napi_get_element fail! status: %{public}d.", static_cast<int>(elementStatus));
-            return;
+            return true;
         }
         const napi_status valueStatus = napi_get_value_double(env, element, &component);
         if (valueStatus != napi_ok) {
             RK_LOGE("napi_get_value_double fail! status: %{public}d.", static_cast<int>(valueStatus));
-            return;
+            return true;
         }
-        config.baseColor[i] = static_cast<float>(component);
+        // The colour is written into the glTF as it stands: NaN or a value beyond float would break the JSON.
+        const float narrowed = static_cast<float>(component);
+        if (!std::isfinite(narrowed)) {
+            RK_LOGE("ParseBaseColor baseColor[%{public}u] is not a finite float: %{public}f.", i, component);
+            return false;
+        }
+        config.baseColor[i] = narrowed;
     }
     RK_LOGI("ParseObjectImageTo3dConfig ColorNum: %{public}d, Color: [%{public}f, %{public}f, %{public}f, %{public}f].",
             colorNum, config.baseColor[0], config.baseColor[1], config.baseColor[2], config.baseColor[3]);
+    return true;
 }
 
 void ParseMaterialProps(napi_env env, napi_value value, ObjectImageTo3dConfig &config) {

@@ -10,8 +10,13 @@ namespace ObjectImageToMesh {
 
 napi_value objectImageTo3dMesh(napi_env env, napi_callback_info info);
 
+// result, modelSavePath, modelXSize, modelYSize, modelZSize, in that order.
+bool PackObjectImageTo3dResult(napi_env env, const ObjectImageTo3dResult &result, napi_value &value);
+
 bool ParseObjectImageTo3dConfig(napi_env env, napi_value value, ObjectImageTo3dConfig &config);
-void ParseBaseColor(napi_env env, napi_value value, ObjectImageTo3dConfig &config);
+// False only for a component that is not a finite float (NaN, infinite, beyond float's range); a missing or
+// unreadable colour leaves the zeros.
+bool ParseBaseColor(napi_env env, napi_value value, ObjectImageTo3dConfig &config);
 void ParseMaterialProps(napi_env env, napi_value value, ObjectImageTo3dConfig &config);
 
 }  // namespace ObjectImageToMesh

@@ -14,10 +14,17 @@
 #include <vector>
 
 #include "multimedia/image_framework/image/pixelmap_native.h"
+#include "relief/mesh/distance_pixel.h"
+#include "relief/mesh/image_processor.h"
 #include "relief/mesh/relief_mesh.h"
 
 class ObjectToMeshImpl {
 public:
+    ObjectToMeshImpl();
+    ~ObjectToMeshImpl();
+    ObjectToMeshImpl(const ObjectToMeshImpl &) = delete;
+    ObjectToMeshImpl &operator=(const ObjectToMeshImpl &) = delete;
+
     // Object outline (relief/mesh/object_outline*.cpp). Polygons hold (row, column) in mask coordinates.
     using PolygonPoint = std::pair<float, float>;
     using Polygon = std::vector<PolygonPoint>;
@@ -53,6 +60,83 @@ public:
     static float PerpendicularDistance(Pixel point, Pixel lineStart, Pixel lineEnd);
     static void BSplineSmoothPolygon(Polygon &polygon, float weight, int step, bool densify);
 
+    // Pipeline (relief/mesh/object_model_pipeline.cpp): the slab, the stroke with its floor, the model size
+    // and the texture from an RGBA_8888 pixel map of `stride` bytes a row (at least 4 x width).
+    bool GenerateMesh(OH_PixelmapNative *pixelMap, uint32_t width, uint32_t height, uint32_t stride);
+    // The best axis-aligned box of the first `count` vertices over turns of 0, 9, ... 72 degrees.
+    void CalObjectMeshOBB(const Mesh &mesh, size_t count);
+    // Spreads the object's colour into its transparent rim; hole regions get the wider fill.
+    void ProcessTexture(const std::vector<Polygon> &polygons);
+    // From normalised mask coordinates (before TransformMesh) to texture coordinates, first `count` vertices.
+    void CalObjectTexCoord(Mesh &mesh, size_t count) const;
+    // From normalised mask coordinates to model units, centred on the origin.
+    void TransformMesh(Mesh &mesh) const;
+    void GetObjectSize(float &xSize, float &ySize, float &zSize) const;
+
+    // Stroke polygons (relief/mesh/object_stroke_polygons.cpp, object_stroke_alignment.cpp): `stroke` gets the
+    // inner ring (the outline closed over gaps narrower than about 4m) and the outer ring (m further out).
+    bool GetStrokePolygon(std::vector<Polygon> &stroke, int m);
+    // Squared distances of every pixel to the nearest source: mask > 128 with `polarity`, mask < 128 without.
+    void GetDistField(const std::vector<uint8_t> &mask, std::vector<relief::Pixel> &field, bool polarity) const;
+    void SetInitialField(const std::vector<uint8_t> &mask, std::vector<relief::Pixel> &field, bool polarity) const;
+    // (dx, dy) is the step from `neighbour` to `pixel`.
+    static void ComparePixel(relief::Pixel &pixel, const relief::Pixel &neighbour, int dx, int dy);
+    // Inner pixels of `mask` become 255 nearer than `radius` to a source (Dilate) or farther (Erode), else 0;
+    // the outermost rows and columns keep their values.
+    void Dilate(std::vector<uint8_t> &mask, const std::vector<relief::Pixel> &field, int radius) const;
+    void Erode(std::vector<uint8_t> &mask, const std::vector<relief::Pixel> &field, int radius) const;
+    // Appends the simplified, smoothed outline of the largest outer border; `mask` is overwritten by labels.
+    bool GetExternalPolygons(std::vector<uint8_t> &mask, std::vector<Polygon> &polygons, float tolerance);
+    // Makes both rings of `stroke` the same length with point i of one facing point i of the other, about m
+    // apart. False when no inner point has an outer partner near m.
+    bool AlignPolygons(std::vector<Polygon> &stroke, int m);
+    // relations[i]: the outer partner of inner point i, or -1.
+    static void BuildRelations(const Polygon &inner, const Polygon &outer, std::vector<int> &relations, int m);
+    // Clears relations until they rise along the ring, with one wrap-around.
+    static void CorrectRelations(std::vector<int> &relations, size_t outerSize);
+    // Resamples `inner` to the outer ring's count; `pairs` are (inner, outer) indices rising in both.
+    static void UpdateInnerPolygon(Polygon &inner, const Polygon &outer, const std::vector<std::pair<int, int>> &pairs);
+    // lengths[i]: the ring's length from point 0 to point i; lengths[n] the whole closed ring.
+    static void ParameterizeLength(const Polygon &ring, std::vector<float> &lengths);
+    // `out`: the point at length `value` along the ring (lengths from ParameterizeLength), searching from segment
+    // `start`; returns the segment used.
+    static size_t InterpolatePoint(const Polygon &ring, const std::vector<float> &lengths, PolygonPoint &out,
+                                   float value, size_t start);
+    // Evens out the outer ring's sides (drops short straight ones, splits long ones) and the inner ring alike.
+    static void UniformPolygonPoints(Polygon &inner, Polygon &outer);
+    // Side i runs from point i - 1 to point i (side 0 from the last point).
+    static void CalLengthAndDirection(const Polygon &ring, std::vector<float> &lengths,
+                                      std::vector<PolygonPoint> &directions, float &mean);
+    // True when the ring goes on nearly straight from one side to the next.
+    static bool CheckRedundantPoint(const PolygonPoint &direction, const PolygonPoint &nextDirection);
+    // Appends the points at 1/parts ... (parts - 1)/parts of the way from `from` to `to`.
+    static void InsertPoints(const PolygonPoint &from, const PolygonPoint &to, int parts, Polygon &ring);
+    // Sides from point i to point i + 1 of the closed ring, and their mean.
+    static void CalPolygonSideLength(const Polygon &ring, std::vector<float> &lengths, float &mean);
+
+    // Meshes (relief/mesh/object_stroke_mesh.cpp, object_slab_mesh.cpp). Vertices start in normalised mask
+    // coordinates: x = column / (meshWidth - 1), y = (meshHeight - 1 - row) / (meshHeight - 1).
+    // The rounded rim from the two aligned rings; `stroke` is replaced by its eight rings, 0 outermost.
+    void BuildStrokeMesh(Mesh &mesh, std::vector<Polygon> &stroke);
+    void ChamferStroke(std::vector<Polygon> &rings, std::vector<float> &heights) const;
+    // Per point, n the unit direction from inner to outer: a = outer - 0.65 m n, b = a + (0.65 m / 0.6) n,
+    // q = inner + 0.1 m n.
+    void CalChamferPolygon(const Polygon &inner, const Polygon &outer, Polygon &a, Polygon &b, Polygon &q) const;
+    // The outer closure and the bands of the front and back rings; `frontCount` is 8d.
+    static void BuildChamferTriangles(Mesh &mesh, size_t &triangleCount, int frontCount, int d);
+    static void CalSmoothStrokeNormal(Mesh &mesh, int d);
+    // One relaxation of rings 0 to 6 on both sides towards their neighbours; ring 7 stays.
+    static void SmoothStroke(Mesh &mesh, int d, const std::vector<std::vector<int>> &neighbours);
+    // diffs[v - first]: the distance-weighted mean of v's neighbours minus v, for first <= v < end.
+    static void CalStrokeDiff(const Mesh &mesh, int first, int end, const std::vector<std::vector<int>> &neighbours,
+                              std::vector<std::array<float, 3>> &diffs);
+    // The slab: front and back faces from the triangulation `indices` of all rings, and the hole walls.
+    void BuildObjectMesh(Mesh &mesh, const std::vector<Polygon> &polygons, const std::vector<uint32_t> &indices);
+    static void BuildObjectTriangles(Mesh &mesh, const std::vector<uint32_t> &indices,
+                                     const std::vector<size_t> &ringSizes, size_t pointCount, size_t indexCount);
+    // Appends the slab to the stroke mesh, each face 0.001 nearer the middle.
+    static void AddMeshAsFloor(const Mesh &slab, Mesh &stroke, size_t pointCount, size_t indexCount);
+
     // Leads every log line of the class.
     static constexpr const char *kLogName = "ObjectToMeshImpl";
 
@@ -87,6 +171,8 @@ public:
     // dir + name + ".obj": the vertices of objectMesh, then of strokeMesh, then the faces of both.
     bool SaveMesh2Obj(const std::string &dir, const std::string &name) const;
 
+    std::string reservedName;  // no stage reads these two: kept empty
+    std::string reservedPath;
     std::vector<uint8_t> texture;   // B, G, R, A, rows packed
     std::vector<uint8_t> meshMask;  // meshWidth by meshHeight: 255 inside the object, 0 outside
     int textureWidth = 0;
@@ -96,6 +182,9 @@ public:
     int margin = 0;   // border width in mask pixels
     Mesh objectMesh;  // the slab, carrying the picture
     Mesh strokeMesh;  // the stroke with the floor, carrying the preset material
+    ImageProcessor imageProcessor;
+    std::array<float, 2> modelSize{};  // larger, smaller side in model units
+    float modelZSize = 0.0f;
 };
 
 #endif
