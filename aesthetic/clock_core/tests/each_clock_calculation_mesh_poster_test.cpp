@@ -229,15 +229,18 @@ TEST_F(MeshPosterScoringTest, ListsOfASingleCellAreDeduplicated) {
 
 TEST_F(MeshPosterScoringTest, TheMultiDeviceListFollowsTheScreenRatio) {
     // Group 220 takes every preferable cell on wide screens, and on square ones with layout code 1.
-    struct Case {
+    struct Screen {
         int32_t width;
+        int32_t height;
         size_t cellsWithCode0;
         size_t cellsWithCode1;
     };
-    const std::vector<Case> cases = {{700, 3, 3}, {710, 3, 7}, {1200, 3, 7}, {1210, 7, 7}};
+    // A screen without height has no ratio: the square lists, never a division by zero.
+    const std::vector<Screen> cases = {
+        {700, 1000, 3, 3}, {710, 1000, 3, 7}, {1200, 1000, 3, 7}, {1210, 1000, 7, 7}, {1000, 0, 3, 7}};
     data->aestheticMultiFlag = true;
-    for (const Case &c : cases) {
-        data->deviceInfo = Point{c.width, 1000, 0.0};
+    for (const Screen &c : cases) {
+        data->deviceInfo = Point{c.width, c.height, 0.0};
         const Clock clock = poster(221, 220);
         const EachClockCalculationMeshPoster calculation(grid(5, 5), clock, data.get());
         std::vector<Point> cells;
