@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "common/napi/call_guard.h"
 #include "relief/mesh/mesh_js_utils.h"
 #include "relief/mesh/mesh_utils.h"
 #include "relief/mesh/object_mesh_request.h"
@@ -92,6 +93,9 @@ bool ParseObjectImageTo3dConfig(napi_env env, napi_value value, ObjectImageTo3dC
         return false;
     }
     ParseMaterialProps(env, value, config);
+    // Listing the names of a missing `materialProps` (or reading a throwing getter) leaves a JavaScript
+    // exception pending; these two reads never fail the parse, so it must not fail the answer either.
+    napi_common::ClearPendingException(env);
     return true;
 }
 
