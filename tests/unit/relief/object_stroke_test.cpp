@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "../platform/mesa_driver_pin.h"
 #include "relief/mesh/object_to_mesh_impl.h"
 #include "tests/unit/relief/object_model_support.h"
 
@@ -36,7 +37,11 @@ float SquaredDistance(const PolygonPoint &a, const PolygonPoint &b) {
 
 class StrokeTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::testing::Reset(); }
+    // The rings are drawn on the blurred mask: the GPU pass runs.
+    void SetUp() override {
+        PinMesaDriver();
+        platform::testing::Reset();
+    }
     void TearDown() override { platform::testing::Reset(); }
 
     void SetMaskSize(int width, int height) {
