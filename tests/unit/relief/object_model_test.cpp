@@ -128,8 +128,8 @@ TEST_P(DiscModel, FloorSitsJustInsideTheSlabFaces) {
     }
 }
 
-// Rings 0 to 6 are relaxed five times; the table's heights (0.0375, 0.0375, 0.03375 for rings 4 to 6) hold
-// only before that. Ring 7 never moves.
+// Rings 0 to 6 are relaxed five times: the heights they are built at (0.0375, 0.0375, 0.03375 for rings 4
+// to 6) hold only before that. Ring 7 never moves.
 TEST_P(DiscModel, StrokeRingHeightsAfterSmoothing) {
     const Mesh &stroke = Model().strokeMesh;
     const size_t d = RingPoints();
