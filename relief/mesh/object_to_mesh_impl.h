@@ -92,7 +92,8 @@ public:
     bool AlignPolygons(std::vector<Polygon> &stroke, int m);
     // relations[i]: the outer partner of inner point i, or -1.
     static void BuildRelations(const Polygon &inner, const Polygon &outer, std::vector<int> &relations, int m);
-    // Clears relations until they rise along the ring, with one wrap-around.
+    // Clears each relation that steps back round the outer ring (by more than half of it, counted from the last
+    // one kept), so that the partners rise round the ring.
     static void CorrectRelations(std::vector<int> &relations, size_t outerSize);
     // Resamples `inner` to the outer ring's count; `pairs` are (inner, outer) indices rising in both.
     static void UpdateInnerPolygon(Polygon &inner, const Polygon &outer, const std::vector<std::pair<int, int>> &pairs);
