@@ -51,9 +51,37 @@ function depthRelief(reliefkit, photo, outDir) {
   console.log(`reliefkit: depth relief ${relative(info.meshSavePath)}, back plane ${relative(info.bgModelPath)}`);
 }
 
+// An oval cut-out of the photo's centre (transparent outside the oval) as a thickened model, Metal preset.
+function thickenedModel(reliefkit, photo, outDir) {
+  const { width, height, bytes } = photo.rgba;
+  const side = Math.min(width, height);
+  const x0 = Math.floor((width - side) / 2);
+  const y0 = Math.floor((height - side) / 2);
+  const cut = new Uint8Array(side * side * 4);
+  for (let row = 0; row < side; row += 1) {
+    for (let column = 0; column < side; column += 1) {
+      const dx = (column + 0.5) / side - 0.5;
+      const dy = (row + 0.5) / side - 0.5;
+      if ((dx * dx) / 0.25 + (dy * dy) / 0.16 >= 1) continue;
+      const from = ((y0 + row) * width + x0 + column) * 4;
+      const to = (row * side + column) * 4;
+      cut.set(bytes.subarray(from, from + 3), to);
+      cut[to + 3] = 255;
+    }
+  }
+  const cutout = pictures.fromRgba(side, side, cut);
+  const model = reliefkit.imageTo3dThickenedModel(cutout, {
+    materialType: 2, modelSaveDir: outDir, modelFileName: 'cutout', baseColor: [0.8, 0.7, 0.3, 1], materialProps: {},
+  });
+  cutout.release();
+  const size = model && [model.modelXSize, model.modelYSize, model.modelZSize].map((v) => v.toFixed(3)).join(' x ');
+  console.log(model ? `reliefkit: thickened model ${relative(model.modelSavePath)}, ${size}` : 'reliefkit: thickened model failed');
+}
+
 function run(photo, outDir) {
   const reliefkit = native.load('reliefkit');
   depthRelief(reliefkit, photo, outDir);
+  thickenedModel(reliefkit, photo, outDir);
   glyphAndContour(reliefkit, outDir);
 }
 
