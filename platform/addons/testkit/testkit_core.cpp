@@ -74,6 +74,24 @@ napi_value ClearCalls(napi_env env, napi_callback_info) {
     return addon::Undefined(env);
 }
 
+// Reads an optional non-negative count; false with the TypeError thrown when it does not fit.
+bool ReadCount(napi_env env, napi_value options, const char *key, const char *name, int *out) {
+    auto property = addon::Property(env, options, key);
+    if (!property) {
+        return true;
+    }
+    auto value = addon::ReadInt32(env, *property, name);
+    if (!value) {
+        return false;
+    }
+    if (*value < 0) {
+        addon::ThrowExpected(env, "a count of 0 or more", name, *property);
+        return false;
+    }
+    *out = *value;
+    return true;
+}
+
 napi_value InjectFault(napi_env env, napi_callback_info info) {
     auto args = addon::Arguments(env, info, 2);
     auto point = addon::ReadString(env, args[0], "point");
@@ -81,21 +99,9 @@ napi_value InjectFault(napi_env env, napi_callback_info info) {
     pt::FaultSpec spec;
     if (!addon::IsUndefined(env, args[1])) {
         if (!addon::ReadObject(env, args[1], "options")) return nullptr;
-        if (auto skip = addon::Property(env, args[1], "skip")) {
-            auto value = addon::ReadInt32(env, *skip, "options.skip");
-            if (!value || *value < 0) {
-                if (value) addon::ThrowExpected(env, "a count of 0 or more", "options.skip", *skip);
-                return nullptr;
-            }
-            spec.skip = *value;
-        }
-        if (auto count = addon::Property(env, args[1], "count")) {
-            auto value = addon::ReadInt32(env, *count, "options.count");
-            if (!value || *value < 0) {
-                if (value) addon::ThrowExpected(env, "a count of 0 or more", "options.count", *count);
-                return nullptr;
-            }
-            spec.count = *value;
+        if (!ReadCount(env, args[1], "skip", "options.skip", &spec.skip) ||
+            !ReadCount(env, args[1], "count", "options.count", &spec.count)) {
+            return nullptr;
         }
         if (auto code = addon::Property(env, args[1], "code")) {
             auto value = addon::ReadInt32(env, *code, "options.code");
