@@ -6,31 +6,18 @@
 #include "aesthetic/clock_core/clock_records.h"
 #include "aesthetic/composition/aesthetic_rule_single_human_square.h"
 #include "aesthetic/composition/checked_convert.h"
+#include "aesthetic/composition/single_human_thirds.h"
 #include "aesthetic/composition_objects/aesthetic_rule_single_salient.h"
 #include "aesthetic/interface/aesthetic_log.h"
 
 namespace {
 
-constexpr float kLeftThirdShare = 0.3333333f;
-constexpr float kRightThirdShare = 0.6666667f;
-constexpr float kTopShare = 0.1666667f;
-constexpr float kEyeLineShare = 0.3333333f;
+using single_human_thirds::kEyeLineShare;
+using single_human_thirds::kTopShare;
+using single_human_thirds::locationName;
+using single_human_thirds::thirdShareOf;
 
 int32_t toInt32(int64_t value) { return toInt32Checked(static_cast<double>(value)); }
-
-float thirdShareOf(int32_t location) {
-    if (location == LEFT) {
-        return kLeftThirdShare;
-    }
-    return location == RIGHT ? kRightThirdShare : 0.5f;
-}
-
-const char *locationName(int32_t location) {
-    if (location == LEFT) {
-        return "LEFT";
-    }
-    return location == RIGHT ? "RIGHT" : "MID";
-}
 
 // The zoom a CalInputInfo asks for, never below the cover scale (nor infinite for a zoom rectangle of no
 // height).
