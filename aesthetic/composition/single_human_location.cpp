@@ -27,6 +27,18 @@ int32_t SingleHumanPlacement::firstThird(int32_t screenWidth) const {
     return truncToInt32(static_cast<float>(screenWidth) * (wide() ? 0.34f : 0.3333f));
 }
 
+SingleHumanPlacement::ThirdsMarks SingleHumanPlacement::thirdsMarks(const AestheticCompositionData *data, float sc,
+                                                                    const Rect &ref) const {
+    const int64_t dx = data->deviceInfo.x;
+    return ThirdsMarks{dx,
+                       scaledWidthOf(data, sc),
+                       firstThird(data->deviceInfo.x),
+                       truncToInt32(static_cast<float>(dx) * kSecondThird),
+                       truncToInt32(static_cast<float>(dx) * 0.5f),
+                       dx / kMarginParts,
+                       truncToInt32(static_cast<float>(ref.width) * 0.5f * sc)};
+}
+
 void SingleHumanPlacement::fixLocationDistributionFinal(const HumanMetadata &, AestheticCompositionData *data,
                                                         int32_t p, int32_t a, int32_t b, int32_t c) {
     const int64_t toA = distance(p, a);
@@ -47,13 +59,7 @@ void SingleHumanPlacement::fixLocationDistributionFinal(const HumanMetadata &, A
 void SingleHumanPlacement::locateLeft(const HumanMetadata &human, AestheticCompositionData *data, float sc,
                                       const Rect &ref, Rect &crop, int64_t cx) {
     AC_LOGI("%{public}s getLocationDistributionLeft", name());
-    const int64_t dx = data->deviceInfo.x;
-    const int64_t ws = scaledWidthOf(data, sc);
-    const int64_t l1 = firstThird(data->deviceInfo.x);
-    const int64_t l2 = truncToInt32(static_cast<float>(dx) * kSecondThird);
-    const int64_t half = truncToInt32(static_cast<float>(dx) * 0.5f);
-    const int64_t margin = dx / kMarginParts;
-    const int64_t hb = truncToInt32(static_cast<float>(ref.width) * 0.5f * sc);
+    const auto [dx, ws, l1, l2, half, margin, hb] = thirdsMarks(data, sc, ref);
     if (cx < l1) {
         crop.x = 0;
         data->location = LEFT;
@@ -77,13 +83,7 @@ void SingleHumanPlacement::locateLeft(const HumanMetadata &human, AestheticCompo
 
 void SingleHumanPlacement::locateRight(const HumanMetadata &human, AestheticCompositionData *data, float sc,
                                        const Rect &ref, Rect &crop, int64_t cx, bool faceRule) {
-    const int64_t dx = data->deviceInfo.x;
-    const int64_t ws = scaledWidthOf(data, sc);
-    const int64_t l1 = firstThird(data->deviceInfo.x);
-    const int64_t l2 = truncToInt32(static_cast<float>(dx) * kSecondThird);
-    const int64_t half = truncToInt32(static_cast<float>(dx) * 0.5f);
-    const int64_t margin = dx / kMarginParts;
-    const int64_t hb = truncToInt32(static_cast<float>(ref.width) * 0.5f * sc);
+    const auto [dx, ws, l1, l2, half, margin, hb] = thirdsMarks(data, sc, ref);
     if (cx + l1 > ws) {
         crop.x = toInt32(ws - dx);
         data->location = RIGHT;
@@ -136,14 +136,8 @@ void SingleHumanPlacement::getLocationDistributionRight(const HumanMetadata &hum
 void SingleHumanPlacement::getLocationDistributionLorR(const HumanMetadata &human, AestheticCompositionData *data,
                                                        float sc, Rect ref, Rect &crop) {
     AC_LOGI("%{public}s getLocationDistributionLorR", name());
-    const int64_t dx = data->deviceInfo.x;
-    const int64_t ws = scaledWidthOf(data, sc);
+    const auto [dx, ws, l1, l2, half, margin, hb] = thirdsMarks(data, sc, ref);
     const int64_t cx = scaledCentre(ref, sc);
-    const int64_t l1 = firstThird(data->deviceInfo.x);
-    const int64_t l2 = truncToInt32(static_cast<float>(dx) * kSecondThird);
-    const int64_t half = truncToInt32(static_cast<float>(dx) * 0.5f);
-    const int64_t margin = dx / kMarginParts;
-    const int64_t hb = truncToInt32(static_cast<float>(ref.width) * 0.5f * sc);
     if (cx < l1) {
         AC_LOGI("%{public}s getLocationDistributionLorR 1", name());
         getLocationDistributionRight(human, data, sc, ref, crop);
@@ -162,12 +156,8 @@ void SingleHumanPlacement::getLocationDistributionLorR(const HumanMetadata &huma
 void SingleHumanPlacement::getLocationDistributionMiddle(const HumanMetadata &human, AestheticCompositionData *data,
                                                          float sc, Rect ref, Rect &crop) {
     AC_LOGI("%{public}s getLocationDistributionMiddle", name());
-    const int64_t dx = data->deviceInfo.x;
-    const int64_t ws = scaledWidthOf(data, sc);
+    const auto [dx, ws, l1, l2, half, margin, hb] = thirdsMarks(data, sc, ref);
     const int64_t cx = scaledCentre(ref, sc);
-    const int64_t l1 = firstThird(data->deviceInfo.x);
-    const int64_t l2 = truncToInt32(static_cast<float>(dx) * kSecondThird);
-    const int64_t half = truncToInt32(static_cast<float>(dx) * 0.5f);
     AC_LOGI(
         "%{public}s getLocationDistributionMiddle humanCenter %{public}d, deviceCenter %{public}d, pixel width "
         "%{public}d",

@@ -83,6 +83,18 @@ protected:
 
     // Left and right thirds of the location tables.
     int32_t firstThird(int32_t screenWidth) const;
+    // The marks of the location tables at scale `sc`: screen width, scaled photo width, the two thirds, the
+    // half screen, the side margin and half the scaled width of `ref`.
+    struct ThirdsMarks {
+        int64_t dx;
+        int64_t ws;
+        int64_t l1;
+        int64_t l2;
+        int64_t half;
+        int64_t margin;
+        int64_t hb;
+    };
+    ThirdsMarks thirdsMarks(const AestheticCompositionData *data, float sc, const Rect &ref) const;
     // The shared Left and Right tables at a given centre (the face variants shift it).
     void locateLeft(const HumanMetadata &human, AestheticCompositionData *data, float sc, const Rect &ref, Rect &crop,
                     int64_t centre);
