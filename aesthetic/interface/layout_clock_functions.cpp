@@ -37,6 +37,28 @@ void guardClock(AestheticTimeResult &result, Body &&body) {
 
 bool isReplacedStyle(int32_t style) { return style == 10 || style == 11 || style == 16; }
 
+// The square and wide clocks: one refined strategy per subject, after a composition that succeeded.
+template <class Human, class Animal, class Scene>
+void dealRefinedClock(AestheticCompositionData *data, AestheticTimeResult &result) {
+    if (data->compositionResult.status != 0) {
+        return;
+    }
+    guardClock(result, [&]() {
+        switch (data->metadata.imageType) {
+            case IMAGE_TYPE_HUMAN:
+            case IMAGE_TYPE_HUMAN_AND_ANIMAL:
+                Human().dealAestheticTime(data, result);
+                break;
+            case IMAGE_TYPE_ANIMAL:
+                Animal().dealAestheticTime(data, result);
+                break;
+            default:
+                Scene().dealAestheticTime(data, result);
+                break;
+        }
+    });
+}
+
 }  // namespace
 
 AestheticTimeResult defaultClockResult() {
@@ -74,44 +96,14 @@ void doAestheticTimeForThinRect(AestheticCompositionData *data, AestheticTimeRes
 
 void doAestheticTimeForSquareRect(AestheticCompositionData *data, AestheticTimeResult &result) {
     AC_LOGI("doAestheticTimeForSquareRect start");
-    if (data->compositionResult.status != 0) {
-        return;
-    }
-    guardClock(result, [&]() {
-        switch (data->metadata.imageType) {
-            case IMAGE_TYPE_HUMAN:
-            case IMAGE_TYPE_HUMAN_AND_ANIMAL:
-                AestheticTimeHumanReFinedSquare().dealAestheticTime(data, result);
-                break;
-            case IMAGE_TYPE_ANIMAL:
-                AestheticTimeAnimalReFinedSquare().dealAestheticTime(data, result);
-                break;
-            default:
-                AestheticTimeSceneReFinedSquare().dealAestheticTime(data, result);
-                break;
-        }
-    });
+    dealRefinedClock<AestheticTimeHumanReFinedSquare, AestheticTimeAnimalReFinedSquare,
+                     AestheticTimeSceneReFinedSquare>(data, result);
 }
 
 void doAestheticTimeForWideRect(AestheticCompositionData *data, AestheticTimeResult &result) {
     AC_LOGI("doAestheticTimeForWideRect start");
-    if (data->compositionResult.status != 0) {
-        return;
-    }
-    guardClock(result, [&]() {
-        switch (data->metadata.imageType) {
-            case IMAGE_TYPE_HUMAN:
-            case IMAGE_TYPE_HUMAN_AND_ANIMAL:
-                AestheticTimeHumanReFinedWide().dealAestheticTime(data, result);
-                break;
-            case IMAGE_TYPE_ANIMAL:
-                AestheticTimeAnimalReFinedWide().dealAestheticTime(data, result);
-                break;
-            default:
-                AestheticTimeSceneReFinedWide().dealAestheticTime(data, result);
-                break;
-        }
-    });
+    dealRefinedClock<AestheticTimeHumanReFinedWide, AestheticTimeAnimalReFinedWide, AestheticTimeSceneReFinedWide>(
+        data, result);
 }
 
 void dealAestheticClockForAll(AestheticCompositionData *data, AestheticTimeResult &result) {
