@@ -43,22 +43,48 @@ void readRequestObject(napi_env env, Read &&read, int32_t &status) {
     }
 }
 
+// Fetches the arguments into `argv`. False, after "<parser>: error", when they cannot be fetched or
+// there are none.
+inline bool fetchArguments(napi_env env, napi_callback_info info, const char *parserName,
+                           std::vector<napi_value> &argv) {
+    size_t argc = 0;
+    if (napi_get_cb_info(env, info, &argc, nullptr, nullptr, nullptr) != napi_ok || argc == 0) {
+        AC_LOGE("%{public}s: error", parserName);
+        return false;
+    }
+    argv.assign(argc, nullptr);
+    if (napi_get_cb_info(env, info, &argc, argv.data(), nullptr, nullptr) != napi_ok) {
+        AC_LOGE("%{public}s: error", parserName);
+        return false;
+    }
+    argv.resize(argc);
+    return true;
+}
+
+// Makes `function` the task's callback, dropping the one kept before; a reference that cannot be made
+// leaves the old one.
+template <class Request>
+void keepCallback(napi_env env, napi_value function, AsyncTask<Request> &task) {
+    napi_ref callback = nullptr;
+    if (napi_create_reference(env, function, 1, &callback) == napi_ok) {
+        if (task.callback != nullptr) {
+            napi_delete_reference(env, task.callback);
+        }
+        task.callback = callback;
+    }
+}
+
 // Reads the arguments: the count first; argument 0 must be an object and is read by `readObject(object)`;
 // a later function argument replaces the callback. False, after "<parser>: error", when the count cannot
 // be read or is 0; a bad argument 0 or a failed property still answers true.
 template <class Request, class ReadObject>
 bool readRequestArguments(napi_env env, napi_callback_info info, const char *parserName, AsyncTask<Request> &task,
                           CallbackUse callbackUse, int32_t &status, ReadObject &&readObject) {
-    size_t argc = 0;
-    if (napi_get_cb_info(env, info, &argc, nullptr, nullptr, nullptr) != napi_ok || argc == 0) {
-        AC_LOGE("%{public}s: error", parserName);
+    std::vector<napi_value> argv;
+    if (!fetchArguments(env, info, parserName, argv)) {
         return false;
     }
-    std::vector<napi_value> argv(argc, nullptr);
-    if (napi_get_cb_info(env, info, &argc, argv.data(), nullptr, nullptr) != napi_ok) {
-        AC_LOGE("%{public}s: error", parserName);
-        return false;
-    }
+    const size_t argc = argv.size();
     for (size_t i = 0; i < argc; ++i) {
         napi_valuetype type = napi_undefined;
         if (napi_common::TypeOf(env, argv[i], &type) != napi_ok) {
@@ -72,13 +98,7 @@ bool readRequestArguments(napi_env env, napi_callback_info info, const char *par
             readRequestObject(
                 env, [&]() { readObject(argv[0]); }, status);
         } else if (type == napi_function && callbackUse == CallbackUse::Keep) {
-            napi_ref callback = nullptr;
-            if (napi_create_reference(env, argv[i], 1, &callback) == napi_ok) {
-                if (task.callback != nullptr) {
-                    napi_delete_reference(env, task.callback);
-                }
-                task.callback = callback;
-            }
+            keepCallback(env, argv[i], task);
         }
     }
     return true;

@@ -28,16 +28,11 @@ template <class Request, class ReadObject, class ReadSecond>
 bool readEffectArguments(napi_env env, napi_callback_info info, const char *parserName, NotObjectReport report,
                          AsyncTask<Request> &task, CallbackUse callbackUse, int32_t &status, ReadObject &&readObject,
                          ReadSecond &&readSecond) {
-    size_t argc = 0;
-    if (napi_get_cb_info(env, info, &argc, nullptr, nullptr, nullptr) != napi_ok || argc == 0) {
-        AC_LOGE("%{public}s: error", parserName);
+    std::vector<napi_value> argv;
+    if (!fetchArguments(env, info, parserName, argv)) {
         return false;
     }
-    std::vector<napi_value> argv(argc, nullptr);
-    if (napi_get_cb_info(env, info, &argc, argv.data(), nullptr, nullptr) != napi_ok) {
-        AC_LOGE("%{public}s: error", parserName);
-        return false;
-    }
+    const size_t argc = argv.size();
     for (size_t i = 0; i < argc; ++i) {
         napi_valuetype type = napi_undefined;
         if (napi_common::TypeOf(env, argv[i], &type) != napi_ok) {
@@ -56,13 +51,7 @@ bool readEffectArguments(napi_env env, napi_callback_info info, const char *pars
         }
         if (type == napi_function) {
             if (callbackUse == CallbackUse::Keep) {
-                napi_ref callback = nullptr;
-                if (napi_create_reference(env, argv[i], 1, &callback) == napi_ok) {
-                    if (task.callback != nullptr) {
-                        napi_delete_reference(env, task.callback);
-                    }
-                    task.callback = callback;
-                }
+                keepCallback(env, argv[i], task);
             }
             continue;
         }
