@@ -2,11 +2,11 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 
 const native = require('../../js/native');
 const { validateGltf, checkObj } = require('./mesh_file_checks');
+const { scratchFolder } = require('./reliefkit_support');
 
 const image = native.load('image');
 const testkit = native.load('testkit');
@@ -14,16 +14,7 @@ const reliefkit = native.load('reliefkit');
 
 test.beforeEach(() => testkit.reset());
 
-const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'reliefkit-depth-'));
-test.after(() => fs.rmSync(tmp, { recursive: true, force: true }));
-
-let dirCount = 0;
-function freshDir() {
-  dirCount += 1;
-  const dir = path.join(tmp, `d${dirCount}`);
-  fs.mkdirSync(dir);
-  return dir;
-}
+const { tmp, freshDir } = scratchFolder('reliefkit-depth-');
 
 const ENDINGS = ['_mesh.obj', '.gltf', '.bin', ...[0, 1, 2, 3, 4, 5].map((i) => `_box${i}.obj`)];
 const BOX_FACES = ['f 1 2 3', 'f 1 3 4', 'f 1 4 8', 'f 1 8 5', 'f 1 5 6', 'f 1 6 2',

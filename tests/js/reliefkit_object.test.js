@@ -4,12 +4,12 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 
 const native = require('../../js/native');
 const { validateGltf, checkObj } = require('./mesh_file_checks');
+const { scratchFolder } = require('./reliefkit_support');
 
 const image = native.load('image');
 const testkit = native.load('testkit');
@@ -17,16 +17,7 @@ const reliefkit = native.load('reliefkit');
 
 test.beforeEach(() => testkit.reset());
 
-const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'reliefkit-object-'));
-test.after(() => fs.rmSync(tmp, { recursive: true, force: true }));
-
-let dirCount = 0;
-function freshDir() {
-  dirCount += 1;
-  const dir = path.join(tmp, `d${dirCount}`);
-  fs.mkdirSync(dir);
-  return dir;
-}
+const { freshDir } = scratchFolder('reliefkit-object-');
 
 // A red disc of radius `outer` round the centre of a side x side picture, holed at `inner`, on transparent.
 function discBytes(side, outer, inner = 0, colour = [255, 0, 0, 255]) {
