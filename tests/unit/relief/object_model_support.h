@@ -3,6 +3,7 @@
 #ifndef TESTS_UNIT_RELIEF_OBJECT_MODEL_SUPPORT_H
 #define TESTS_UNIT_RELIEF_OBJECT_MODEL_SUPPORT_H
 
+#include <gtest/gtest.h>
 #include <multimedia/image_framework/image/pixelmap_native.h>
 
 #include <cmath>
@@ -45,7 +46,7 @@ inline PixelMapHolder PaintImage(uint32_t width, uint32_t height, const std::fun
     OH_PixelmapInitializationOptions_SetPixelFormat(options, PIXEL_FORMAT_RGBA_8888);
     OH_PixelmapInitializationOptions_SetSrcPixelFormat(options, PIXEL_FORMAT_RGBA_8888);
     OH_PixelmapNative *pixelMap = nullptr;
-    OH_PixelmapNative_CreatePixelmap(bytes.data(), bytes.size(), options, &pixelMap);
+    EXPECT_EQ(OH_PixelmapNative_CreatePixelmap(bytes.data(), bytes.size(), options, &pixelMap), IMAGE_SUCCESS);
     OH_PixelmapInitializationOptions_Release(options);
     return PixelMapHolder(pixelMap, OH_PixelmapNative_Release);
 }

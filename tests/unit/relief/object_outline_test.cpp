@@ -11,41 +11,14 @@
 
 #include "platform/testing.h"
 #include "relief/mesh/object_to_mesh_impl.h"
+#include "tests/unit/relief/object_model_support.h"
 
 namespace {
 
 using Pixel = ObjectToMeshImpl::Pixel;
 using Polygon = ObjectToMeshImpl::Polygon;
-using PixelMapHolder = std::unique_ptr<OH_PixelmapNative, decltype(&OH_PixelmapNative_Release)>;
-
-struct Rgba {
-    uint8_t r, g, b, a;
-};
-
-// An RGBA_8888 pixel map whose pixel (row, column) is paint(row, column).
-PixelMapHolder MakeImage(uint32_t width, uint32_t height, const std::function<Rgba(int, int)> &paint) {
-    std::vector<uint8_t> bytes(4 * static_cast<size_t>(width) * height);
-    for (uint32_t row = 0; row < height; ++row) {
-        for (uint32_t column = 0; column < width; ++column) {
-            const Rgba p = paint(static_cast<int>(row), static_cast<int>(column));
-            uint8_t *at = bytes.data() + 4 * (static_cast<size_t>(row) * width + column);
-            at[0] = p.r;
-            at[1] = p.g;
-            at[2] = p.b;
-            at[3] = p.a;
-        }
-    }
-    OH_Pixelmap_InitializationOptions *options = nullptr;
-    OH_PixelmapInitializationOptions_Create(&options);
-    OH_PixelmapInitializationOptions_SetWidth(options, width);
-    OH_PixelmapInitializationOptions_SetHeight(options, height);
-    OH_PixelmapInitializationOptions_SetPixelFormat(options, PIXEL_FORMAT_RGBA_8888);
-    OH_PixelmapInitializationOptions_SetSrcPixelFormat(options, PIXEL_FORMAT_RGBA_8888);
-    OH_PixelmapNative *pixelMap = nullptr;
-    EXPECT_EQ(OH_PixelmapNative_CreatePixelmap(bytes.data(), bytes.size(), options, &pixelMap), IMAGE_SUCCESS);
-    OH_PixelmapInitializationOptions_Release(options);
-    return PixelMapHolder(pixelMap, OH_PixelmapNative_Release);
-}
+using relief_test::PixelMapHolder;
+using relief_test::Rgba;
 
 // A filled rectangle [top, bottom) x [left, right) of one colour on a transparent background.
 std::function<Rgba(int, int)> Rectangle(int top, int left, int bottom, int right, Rgba colour) {
@@ -56,15 +29,6 @@ std::function<Rgba(int, int)> Rectangle(int top, int left, int bottom, int right
 
 bool SetFrom(ObjectToMeshImpl &impl, OH_PixelmapNative *pixelMap, uint32_t width, uint32_t height) {
     return impl.SetPixelMap(pixelMap, width, height, 4 * width);
-}
-
-bool Logged(const std::string &text) {
-    for (const platform::testing::LogLine &line : platform::testing::Logs()) {
-        if (line.text == text) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void ReadSize(OH_PixelmapNative *pixelMap, uint32_t &width, uint32_t &height) {
@@ -98,7 +62,7 @@ protected:
 
 TEST_F(ObjectOutline, SmallSquareIsStretchedWithoutBorder) {
     const Rgba colour{10, 20, 30, 255};
-    PixelMapHolder image = MakeImage(30, 30, Rectangle(5, 5, 15, 15, colour));
+    PixelMapHolder image = relief_test::PaintImage(30, 30, Rectangle(5, 5, 15, 15, colour));
     ASSERT_TRUE(SetFrom(impl_, image.get(), 30, 30));
     EXPECT_EQ(impl_.textureWidth, 20);
     EXPECT_EQ(impl_.textureHeight, 20);
@@ -124,7 +88,7 @@ TEST_F(ObjectOutline, SmallSquareIsStretchedWithoutBorder) {
 
 TEST_F(ObjectOutline, RingGivesOneHolePolygonAroundTheHole) {
     const int centre = 100;
-    PixelMapHolder image = MakeImage(200, 200, [&](int row, int column) {
+    PixelMapHolder image = relief_test::PaintImage(200, 200, [&](int row, int column) {
         const double r = std::hypot(row - centre, column - centre);
         return r <= 60.0 && r >= 25.0 ? Rgba{200, 100, 50, 255} : Rgba{0, 0, 0, 0};
     });
@@ -143,7 +107,7 @@ TEST_F(ObjectOutline, RingGivesOneHolePolygonAroundTheHole) {
 }
 
 TEST_F(ObjectOutline, SemiTransparentPixelIsInTheMaskButNotTheTexture) {
-    PixelMapHolder image = MakeImage(30, 30, [](int row, int column) {
+    PixelMapHolder image = relief_test::PaintImage(30, 30, [](int row, int column) {
         if (row == 9 && column == 9) {
             return Rgba{255, 255, 255, 150};
         }
@@ -157,13 +121,13 @@ TEST_F(ObjectOutline, SemiTransparentPixelIsInTheMaskButNotTheTexture) {
 }
 
 TEST_F(ObjectOutline, TransparentImageHasNoObject) {
-    PixelMapHolder image = MakeImage(16, 8, [](int, int) { return Rgba{90, 90, 90, 0}; });
+    PixelMapHolder image = relief_test::PaintImage(16, 8, [](int, int) { return Rgba{90, 90, 90, 0}; });
     EXPECT_FALSE(SetFrom(impl_, image.get(), 16, 8));
-    EXPECT_TRUE(Logged("ObjectToMeshImpl no object."));
+    EXPECT_TRUE(relief_test::Logged("ObjectToMeshImpl no object."));
 }
 
 TEST_F(ObjectOutline, WideImageIsWorkedOnAScaledCopy) {
-    PixelMapHolder image = MakeImage(4000, 100, Rectangle(20, 100, 70, 600, Rgba{9, 9, 9, 255}));
+    PixelMapHolder image = relief_test::PaintImage(4000, 100, Rectangle(20, 100, 70, 600, Rgba{9, 9, 9, 255}));
     ASSERT_TRUE(SetFrom(impl_, image.get(), 4000, 100));
     // At 3840 wide the 500-pixel object is 480 wide (510 unscaled).
     EXPECT_EQ(impl_.textureWidth, 490);
@@ -176,7 +140,7 @@ TEST_F(ObjectOutline, WideImageIsWorkedOnAScaledCopy) {
 }
 
 TEST_F(ObjectOutline, LargeObjectIsScaledTo950) {
-    PixelMapHolder image = MakeImage(1300, 300, Rectangle(100, 50, 200, 1250, Rgba{9, 9, 9, 255}));
+    PixelMapHolder image = relief_test::PaintImage(1300, 300, Rectangle(100, 50, 200, 1250, Rgba{9, 9, 9, 255}));
     ASSERT_TRUE(SetFrom(impl_, image.get(), 1300, 300));
     EXPECT_EQ(impl_.textureWidth, 950 + 10);
     EXPECT_NEAR(impl_.textureHeight, 100 * 950 / 1200 + 10, 1);
@@ -187,22 +151,22 @@ TEST_F(ObjectOutline, LargeObjectIsScaledTo950) {
 }
 
 TEST_F(ObjectOutline, PixelAccessFailureEndsTheIntake) {
-    PixelMapHolder image = MakeImage(30, 30, Rectangle(5, 5, 15, 15, Rgba{1, 1, 1, 255}));
+    PixelMapHolder image = relief_test::PaintImage(30, 30, Rectangle(5, 5, 15, 15, Rgba{1, 1, 1, 255}));
     platform::testing::InjectFault("OH_PixelmapNative_AccessPixels", {});
     EXPECT_FALSE(SetFrom(impl_, image.get(), 30, 30));
-    EXPECT_TRUE(Logged("ObjectToMeshImpl AccessPixels failed! error = 401"));
+    EXPECT_TRUE(relief_test::Logged("ObjectToMeshImpl AccessPixels failed! error = 401"));
     EXPECT_TRUE(impl_.texture.empty());
 }
 
 TEST_F(ObjectOutline, ScaleFailureEndsTheIntake) {
-    PixelMapHolder image = MakeImage(4000, 10, Rectangle(2, 2, 8, 8, Rgba{1, 1, 1, 255}));
+    PixelMapHolder image = relief_test::PaintImage(4000, 10, Rectangle(2, 2, 8, 8, Rgba{1, 1, 1, 255}));
     platform::testing::InjectFault("OH_PixelmapNative_CreateScaledPixelMap", {});
     EXPECT_FALSE(SetFrom(impl_, image.get(), 4000, 10));
-    EXPECT_TRUE(Logged("ObjectToMeshImpl scale image failed! error = 401"));
+    EXPECT_TRUE(relief_test::Logged("ObjectToMeshImpl scale image failed! error = 401"));
 }
 
 TEST_F(ObjectOutline, ShortRowStrideIsRefused) {
-    PixelMapHolder image = MakeImage(30, 30, Rectangle(5, 5, 15, 15, Rgba{1, 1, 1, 255}));
+    PixelMapHolder image = relief_test::PaintImage(30, 30, Rectangle(5, 5, 15, 15, Rgba{1, 1, 1, 255}));
     EXPECT_FALSE(impl_.SetPixelMap(image.get(), 30, 30, 4 * 30 - 1));
     EXPECT_TRUE(impl_.texture.empty());
 }
@@ -267,7 +231,7 @@ TEST_F(ObjectOutline, AtMost254BordersAreTraced) {
     std::vector<ObjectToMeshImpl::ContourType> types;
     impl_.RasterScan(impl_.meshMask, contours, types);
     EXPECT_EQ(contours.size(), 254u);
-    EXPECT_TRUE(Logged("ObjectToMeshImpl the number of contours exceeds the limit."));
+    EXPECT_TRUE(relief_test::Logged("ObjectToMeshImpl the number of contours exceeds the limit."));
 }
 
 TEST_F(ObjectOutline, ObjectAtTheMaskEdgeIsTracedInsideTheMask) {
@@ -302,8 +266,8 @@ TEST_F(ObjectOutline, EmptyMaskHasNoContour) {
     SetMask({"....", "....", "...."});
     std::vector<Polygon> holes;
     EXPECT_FALSE(impl_.GetObjectPolygon(holes));
-    EXPECT_TRUE(Logged("ObjectToMeshImpl the contour is empty."));
-    EXPECT_TRUE(Logged("ObjectToMeshImpl GetObjectPolygon failed!"));
+    EXPECT_TRUE(relief_test::Logged("ObjectToMeshImpl the contour is empty."));
+    EXPECT_TRUE(relief_test::Logged("ObjectToMeshImpl GetObjectPolygon failed!"));
 }
 
 struct SimplifyCase {
