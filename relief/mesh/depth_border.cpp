@@ -158,6 +158,19 @@ Side SideOf(int j, const int (&corners)[4], const Side (&sides)[8]) {
     return sides[7];
 }
 
+// One outer vertex per border vertex of the walk `order`, appended in walk order; the id of the first.
+int AppendSkirtVertices(std::vector<DepthToMeshImpl::Vertex> &vertices, const std::vector<int> &order,
+                        const SkirtFrame &frame, const int (&corners)[4], const Side (&sides)[8]) {
+    const int first = static_cast<int>(vertices.size());
+    const int length = static_cast<int>(order.size());
+    for (int j = 0; j < length; ++j) {
+        DepthToMeshImpl::Vertex outer;
+        outer.position = SkirtPosition(frame, SideOf(j, corners, sides), vertices[order[j]].position);
+        vertices.push_back(outer);
+    }
+    return first;
+}
+
 }  // namespace
 
 void DepthToMeshImpl::AddBorderClockwise(const std::vector<int> &order, int topLeft, int topRight, int bottomRight,
@@ -165,14 +178,8 @@ void DepthToMeshImpl::AddBorderClockwise(const std::vector<int> &order, int topL
     static constexpr Side kSides[8] = {Side::kTopLeft,     Side::kTop,    Side::kTopRight,   Side::kRight,
                                        Side::kBottomRight, Side::kBottom, Side::kBottomLeft, Side::kLeft};
     const int corners[4] = {topLeft, topRight, bottomRight, bottomLeft};
-    const SkirtFrame frame = MakeSkirtFrame(gridWidth, gridHeight);
-    const int first = static_cast<int>(vertices.size());
+    const int first = AppendSkirtVertices(vertices, order, MakeSkirtFrame(gridWidth, gridHeight), corners, kSides);
     const int length = static_cast<int>(order.size());
-    for (int j = 0; j < length; ++j) {
-        Vertex outer;
-        outer.position = SkirtPosition(frame, SideOf(j, corners, kSides), vertices[order[j]].position);
-        vertices.push_back(outer);
-    }
     for (int j = 0; j < length; ++j) {
         const int next = (j + 1) % length;
         Triangle a;
@@ -189,14 +196,8 @@ void DepthToMeshImpl::AddBorderAnticlockwise(const std::vector<int> &order, int 
     static constexpr Side kSides[8] = {Side::kTopLeft,     Side::kLeft,  Side::kBottomLeft, Side::kBottom,
                                        Side::kBottomRight, Side::kRight, Side::kTopRight,   Side::kTop};
     const int corners[4] = {topLeft, bottomLeft, bottomRight, topRight};
-    const SkirtFrame frame = MakeSkirtFrame(gridWidth, gridHeight);
-    const int first = static_cast<int>(vertices.size());
+    const int first = AppendSkirtVertices(vertices, order, MakeSkirtFrame(gridWidth, gridHeight), corners, kSides);
     const int length = static_cast<int>(order.size());
-    for (int j = 0; j < length; ++j) {
-        Vertex outer;
-        outer.position = SkirtPosition(frame, SideOf(j, corners, kSides), vertices[order[j]].position);
-        vertices.push_back(outer);
-    }
     for (int j = 0; j < length; ++j) {
         const int next = (j + 1) % length;
         Triangle a;
