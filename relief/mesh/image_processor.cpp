@@ -313,15 +313,23 @@ void ImageProcessor::DeleteGLComponents() {
     program_ = 0;
 }
 
-bool ImageProcessor::RunMaskOnGpu(const uint8_t *src, uint8_t *dst) {
+// A fresh context with no stale errors, running `fragmentSource`; `shaderName` names it in the log.
+bool ImageProcessor::StartGpuPass(const char *fragmentSource, const char *shaderName) {
     if (!SetupEGLEnv()) {
         RK_LOGE("%{public}s SetupEGLEnv fail!", kLogName);
         return false;
     }
     while (glGetError() != GL_NO_ERROR) {
     }
-    if (!CompileShader(kMaskBlurShader)) {
-        RK_LOGE("%{public}s CompileShader1 fail!", kLogName);
+    if (!CompileShader(fragmentSource)) {
+        RK_LOGE("%{public}s %{public}s fail!", kLogName, shaderName);
+        return false;
+    }
+    return true;
+}
+
+bool ImageProcessor::RunMaskOnGpu(const uint8_t *src, uint8_t *dst) {
+    if (!StartGpuPass(kMaskBlurShader, "CompileShader1")) {
         return false;
     }
     const bool ready = CreateGLComponents(GL_R8);
@@ -335,14 +343,7 @@ bool ImageProcessor::RunMaskOnGpu(const uint8_t *src, uint8_t *dst) {
 }
 
 bool ImageProcessor::RunForegroundOnGpu(uint8_t *image, uint8_t *second, bool both) {
-    if (!SetupEGLEnv()) {
-        RK_LOGE("%{public}s SetupEGLEnv fail!", kLogName);
-        return false;
-    }
-    while (glGetError() != GL_NO_ERROR) {
-    }
-    if (!CompileShader(kColorFillShader)) {
-        RK_LOGE("%{public}s CompileShader2 fail!", kLogName);
+    if (!StartGpuPass(kColorFillShader, "CompileShader2")) {
         return false;
     }
     const bool ready = CreateGLComponents(GL_RGBA8);

@@ -44,6 +44,7 @@ public:
     void DeleteGLComponents();
 
 private:
+    bool StartGpuPass(const char *fragmentSource, const char *shaderName);
     bool RunMaskOnGpu(const uint8_t *src, uint8_t *dst);
     bool RunForegroundOnGpu(uint8_t *image, uint8_t *second, bool both);
 
