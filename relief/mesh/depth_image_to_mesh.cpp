@@ -3,47 +3,24 @@
 
 #include <multimedia/image_framework/image/pixelmap_native.h>
 
-#include <memory>
 
 #include "relief/mesh/depth_mesh_request.h"
 #include "relief/mesh/mesh_js_utils.h"
+#include "relief/mesh/pixel_map_arguments.h"
 #include "relief/mesh/relief_log.h"
 
 namespace DepthImageToMesh {
 
-namespace {
-
-constexpr size_t kArgumentCount = 2;
-
-struct PixelMapRelease {
-    void operator()(OH_PixelmapNative *pixelMap) const { OH_PixelmapNative_Release(pixelMap); }
-};
-
-}  // namespace
-
 napi_value DepthImageTo3dMesh(napi_env env, napi_callback_info info) {
     RK_LOGI("enter DepthImageTo3dMesh.");
-    size_t argc = kArgumentCount;
-    napi_value argv[kArgumentCount] = {nullptr, nullptr};
-    const napi_status status = napi_get_cb_info(env, info, &argc, argv, nullptr, nullptr);
-    if (status != napi_ok) {
-        RK_LOGE("napi_get_cb_info fail! status: %{public}d.", static_cast<int>(status));
+    MeshUtils::OwnedPixelMap depthPixelMap;
+    napi_value configArgument = nullptr;
+    if (!MeshUtils::GetPixelMapArguments(env, info, "depth", depthPixelMap, configArgument)) {
         return nullptr;
     }
-    if (argc < kArgumentCount) {
-        RK_LOGE("napi_get_cb_info input error! argc: %{public}d.", static_cast<int>(argc));
-        return nullptr;
-    }
-    OH_PixelmapNative *converted = nullptr;
-    const Image_ErrorCode code = OH_PixelmapNative_ConvertPixelmapNativeFromNapi(env, argv[0], &converted);
-    if (code != IMAGE_SUCCESS || converted == nullptr) {
-        RK_LOGE("ConvertPixelmapNativeFromNapi depth fail! errorCode: %{public}d.", code);
-        return nullptr;
-    }
-    std::unique_ptr<OH_PixelmapNative, PixelMapRelease> depthPixelMap(converted);
 
     DepthImageTo3dConfig config;
-    if (!ParseDepthImageTo3dConfig(env, argv[1], config)) {
+    if (!ParseDepthImageTo3dConfig(env, configArgument, config)) {
         RK_LOGE("ParseDepthImageTo3dConfig fail!");
         return nullptr;
     }

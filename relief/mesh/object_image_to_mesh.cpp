@@ -4,49 +4,31 @@
 #include <multimedia/image_framework/image/pixelmap_native.h>
 
 #include <cmath>
-#include <memory>
 
 #include "common/napi/call_guard.h"
 #include "relief/mesh/mesh_js_utils.h"
 #include "relief/mesh/mesh_utils.h"
 #include "relief/mesh/object_mesh_request.h"
+#include "relief/mesh/pixel_map_arguments.h"
 #include "relief/mesh/relief_log.h"
 
 namespace ObjectImageToMesh {
 
 namespace {
 
-constexpr size_t kArgumentCount = 2;
 constexpr uint32_t kMaterialTypeCount = 5;
-
-struct PixelMapRelease {
-    void operator()(OH_PixelmapNative *pixelMap) const { OH_PixelmapNative_Release(pixelMap); }
-};
 
 }  // namespace
 
 napi_value objectImageTo3dMesh(napi_env env, napi_callback_info info) {
-    size_t argc = kArgumentCount;
-    napi_value argv[kArgumentCount] = {nullptr, nullptr};
-    const napi_status status = napi_get_cb_info(env, info, &argc, argv, nullptr, nullptr);
-    if (status != napi_ok) {
-        RK_LOGE("napi_get_cb_info fail! status: %{public}d.", static_cast<int>(status));
+    MeshUtils::OwnedPixelMap objectPixelMap;
+    napi_value configArgument = nullptr;
+    if (!MeshUtils::GetPixelMapArguments(env, info, "object", objectPixelMap, configArgument)) {
         return nullptr;
     }
-    if (argc < kArgumentCount) {
-        RK_LOGE("napi_get_cb_info input error! argc: %{public}d.", static_cast<int>(argc));
-        return nullptr;
-    }
-    OH_PixelmapNative *converted = nullptr;
-    const Image_ErrorCode code = OH_PixelmapNative_ConvertPixelmapNativeFromNapi(env, argv[0], &converted);
-    if (code != IMAGE_SUCCESS || converted == nullptr) {
-        RK_LOGE("ConvertPixelmapNativeFromNapi object fail! errorCode: %{public}d.", code);
-        return nullptr;
-    }
-    std::unique_ptr<OH_PixelmapNative, PixelMapRelease> objectPixelMap(converted);
 
     ObjectImageTo3dConfig config;
-    if (!ParseObjectImageTo3dConfig(env, argv[1], config)) {
+    if (!ParseObjectImageTo3dConfig(env, configArgument, config)) {
         RK_LOGE("ParseObjectImageTo3dConfig fail!");
         return nullptr;
     }
