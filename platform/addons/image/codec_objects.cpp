@@ -4,7 +4,6 @@
 
 #include "js_values.h"
 
-
 namespace image {
 namespace {
 
