@@ -3,7 +3,6 @@
 
 #include <multimedia/image_framework/image/pixelmap_native.h>
 
-
 #include "relief/mesh/depth_mesh_request.h"
 #include "relief/mesh/mesh_js_utils.h"
 #include "relief/mesh/pixel_map_arguments.h"
