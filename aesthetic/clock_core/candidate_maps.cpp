@@ -29,6 +29,24 @@ struct MapTexts {
     const char *notFoundSuffix;  // ends the line of a style without any placement
 };
 
+// A style keeps its scored placements, balance-sorted when asked; without any it falls back to the smallest ones.
+void storeCandidates(CandidateMap &map, int32_t type, std::vector<ClockResult> status,
+                     std::vector<ClockResult> smallest, const BalanceInfo *balance, bool sortByBalance,
+                     const MapTexts &texts) {
+    if (sortByBalance) {
+        AestheticTimeUtils::sortByBalance(status, balance);
+    }
+    if (!status.empty()) {
+        AC_LOGI("AestheticTimeUtils %{public}s clock.type %{public}d, filterResults %{public}d", texts.function, type,
+                static_cast<int32_t>(status.size()));
+        map.emplace(type, std::move(status));
+    } else if (!smallest.empty()) {
+        AC_LOGI("AestheticTimeUtils %{public}s clock.type %{public}d, smallestResults %{public}d", texts.function, type,
+                static_cast<int32_t>(smallest.size()));
+        map.emplace(type, std::move(smallest));
+    }
+}
+
 void addOverlapMap(const AestheticCompositionData *data, const std::vector<int32_t> &types, CandidateMap &map,
                    float threshold, const BalanceInfo *balance, bool sortByBalance, const MapTexts &texts) {
     for (const Clock &clock : data->timeInfo.clocks) {
@@ -43,18 +61,7 @@ void addOverlapMap(const AestheticCompositionData *data, const std::vector<int32
             continue;
         }
         std::vector<ClockResult> status = AestheticTimeUtils::calEachClockOverlapStatus(data, clock, threshold);
-        if (sortByBalance) {
-            AestheticTimeUtils::sortByBalance(status, balance);
-        }
-        if (!status.empty()) {
-            AC_LOGI("AestheticTimeUtils %{public}s clock.type %{public}d, filterResults %{public}d", texts.function,
-                    type, static_cast<int32_t>(status.size()));
-            map.emplace(type, std::move(status));
-        } else if (!smallest.empty()) {
-            AC_LOGI("AestheticTimeUtils %{public}s clock.type %{public}d, smallestResults %{public}d", texts.function,
-                    type, static_cast<int32_t>(smallest.size()));
-            map.emplace(type, std::move(smallest));
-        }
+        storeCandidates(map, type, std::move(status), std::move(smallest), balance, sortByBalance, texts);
     }
     AC_LOGI("AestheticTimeUtils %{public}s overlap.size:%{public}lu", texts.function,
             static_cast<unsigned long>(map.size()));
@@ -77,18 +84,7 @@ void addIouMap(const AestheticCompositionData *data, const std::vector<int32_t> 
         }
         std::vector<ClockResult> status;
         AestheticTimeUtils::calEachClockIouStatus(data, clock, heads, kIouMapThreshold, status, false);
-        if (sortByBalance) {
-            AestheticTimeUtils::sortByBalance(status, balance);
-        }
-        if (!status.empty()) {
-            AC_LOGI("AestheticTimeUtils %{public}s clock.type %{public}d, filterResults %{public}d", texts.function,
-                    type, static_cast<int32_t>(status.size()));
-            map.emplace(type, std::move(status));
-        } else if (!smallest.empty()) {
-            AC_LOGI("AestheticTimeUtils %{public}s clock.type %{public}d, smallestResults %{public}d", texts.function,
-                    type, static_cast<int32_t>(smallest.size()));
-            map.emplace(type, std::move(smallest));
-        }
+        storeCandidates(map, type, std::move(status), std::move(smallest), balance, sortByBalance, texts);
     }
     AC_LOGI("AestheticTimeUtils %{public}s iou.size:%{public}lu", texts.function,
             static_cast<unsigned long>(map.size()));
