@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "aesthetic/clock_core/clock_number.h"
+#include "aesthetic/clock_core/filtered_clock_info.h"
 #include "aesthetic/composition/checked_convert.h"
 #include "aesthetic/interface/aesthetic_log.h"
 #include "aesthetic/interface/records/composition_data.h"
@@ -208,19 +209,9 @@ void TimeClockCalculation::filterClockInfo(AllClockPositionInfo &info, const Bal
         filterOverlapClockInfo(record, overlap, balance, imageType, false);
         filterIouClockInfo(record, iou, balance, imageType, false);
         filterBodyIouClockInfo(record, body, balance, imageType, false);
-        if (!overlap.allPositionInfo.empty()) {
-            info.overlapInfo.emplace(entry.first, std::move(overlap));
-        }
-        if (!iou.allPositionInfo.empty()) {
-            info.iouInfo.emplace(entry.first, std::move(iou));
-        }
-        if (!body.allPositionInfo.empty()) {
-            info.bodyIouInfo.emplace(entry.first, std::move(body));
-        }
+        filtered_clock_info::keep(info, entry.first, std::move(overlap), std::move(iou), std::move(body));
     }
-    AC_LOGI("calAllClockInfo, result: overlapInfo size: %{public}d, iouInfo: %{public}d, bodyIouInfo: %{public}d",
-            static_cast<int>(info.overlapInfo.size()), static_cast<int>(info.iouInfo.size()),
-            static_cast<int>(info.bodyIouInfo.size()));
+    filtered_clock_info::logSizes(info);
 }
 
 void TimeClockCalculation::filterOverlapClockInfo(const EachClockAllPositionInfo &in, EachClockAllPositionInfo &out,

@@ -8,6 +8,7 @@
 
 #include "aesthetic/clock_core/each_clock_calculation.h"
 #include "aesthetic/clock_core/each_clock_calculation_mesh_poster.h"
+#include "aesthetic/clock_core/filtered_clock_info.h"
 #include "aesthetic/clock_core/time_type_to_mesh_poster_type.h"
 #include "aesthetic/interface/aesthetic_log.h"
 #include "aesthetic/interface/records/composition_data.h"
@@ -122,19 +123,9 @@ AllClockPositionInfo TimeClockCalculationMeshPoster::calClockInfo(const SegEffec
         filterOverlapClockInfo(entry.first, entry.second, overlap, balance, data);
         filterIouClockInfo(entry.first, entry.second, iou, balance, data);
         filterBodyIouClockInfo(entry.first, entry.second, body, balance, data);
-        if (!overlap.allPositionInfo.empty()) {
-            result.overlapInfo.emplace(entry.first, std::move(overlap));
-        }
-        if (!iou.allPositionInfo.empty()) {
-            result.iouInfo.emplace(entry.first, std::move(iou));
-        }
-        if (!body.allPositionInfo.empty()) {
-            result.bodyIouInfo.emplace(entry.first, std::move(body));
-        }
+        filtered_clock_info::keep(result, entry.first, std::move(overlap), std::move(iou), std::move(body));
     }
-    AC_LOGI("calAllClockInfo, result: overlapInfo size: %{public}d, iouInfo: %{public}d, bodyIouInfo: %{public}d",
-            static_cast<int>(result.overlapInfo.size()), static_cast<int>(result.iouInfo.size()),
-            static_cast<int>(result.bodyIouInfo.size()));
+    filtered_clock_info::logSizes(result);
     return result;
 }
 
