@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "aesthetic/clock_core/clock_number.h"
+#include "aesthetic/clock_core/clock_part_cover.h"
 #include "aesthetic/composition/checked_convert.h"
 #include "aesthetic/interface/aesthetic_log.h"
 #include "aesthetic/interface/records/composition_data.h"
 
 using clock_number::clampToInt;
+using part_cover::largestOverlap;
+using part_cover::largestShare;
 
 namespace {
 
@@ -48,41 +51,6 @@ int64_t bottomOf(const Rect &rect) { return static_cast<int64_t>(rect.y) + rect.
 int64_t unitsIn(int32_t length, int32_t unit) { return unit == 0 ? 0 : static_cast<int64_t>(length) / unit; }
 
 int32_t floorProduct(float scale, int32_t value) { return floorToInt32(scale * static_cast<float>(value)); }
-
-// Share of `part` that `target` covers: 0 for a part without area and for rectangles that only touch.
-float coveredShare(const Rect &target, const Rect &part) {
-    const int64_t partArea = static_cast<int64_t>(part.width) * part.height;
-    if (part.width < 1 || part.height < 1 || partArea < 1) {
-        return 0.0f;
-    }
-    const int64_t left = std::max<int64_t>(target.x, part.x);
-    const int64_t right =
-        std::min<int64_t>(static_cast<int64_t>(target.x) + target.width, static_cast<int64_t>(part.x) + part.width);
-    const int64_t top = std::max<int64_t>(target.y, part.y);
-    const int64_t bottom = std::min<int64_t>(bottomOf(target), bottomOf(part));
-    if (left > right || top > bottom) {
-        return 0.0f;
-    }
-    return static_cast<float>(static_cast<double>((right - left) * (bottom - top)) / static_cast<double>(partArea));
-}
-
-float largestShare(const std::vector<Rect> &targets, const std::vector<Rect> &parts) {
-    float largest = 0.0f;
-    for (const Rect &target : targets) {
-        for (const Rect &part : parts) {
-            largest = std::max(largest, coveredShare(target, part));
-        }
-    }
-    return largest;
-}
-
-float largestOverlap(const uint8_t *mask, const std::vector<Rect> &rects) {
-    float largest = 0.0f;
-    for (const Rect &rect : rects) {
-        largest = std::max(largest, EachClockCalculation::checkOverlap(mask, rect, kMaskSize));
-    }
-    return largest;
-}
 
 bool sameCell(const Point &a, const Point &b) { return a.x == b.x && a.y == b.y; }
 

@@ -7,62 +7,21 @@
 #include <utility>
 #include <vector>
 
+#include "aesthetic/clock_core/clock_part_cover.h"
 #include "aesthetic/clock_core/time_clock_calculation_mesh_poster.h"
 #include "aesthetic/interface/aesthetic_log.h"
 #include "aesthetic/interface/records/composition_data.h"
+
+using part_cover::areaOf;
+using part_cover::intersectionArea;
+using part_cover::largestOverlap;
+using part_cover::largestShare;
 
 namespace {
 
 const Point kMaskSize{kMaskSide, kMaskSide, 0.0};
 constexpr float kThinRatio = 0.71f;
 constexpr float kWideRatio = 1.2f;
-
-int64_t areaOf(const Rect &rect) {
-    if (rect.width < 1 || rect.height < 1) {
-        return 0;
-    }
-    return static_cast<int64_t>(rect.width) * rect.height;
-}
-
-// Area of the intersection; 0 for rectangles that miss or only touch each other.
-int64_t intersectionArea(const Rect &a, const Rect &b) {
-    const int64_t left = std::max<int64_t>(a.x, b.x);
-    const int64_t right = std::min<int64_t>(static_cast<int64_t>(a.x) + a.width, static_cast<int64_t>(b.x) + b.width);
-    const int64_t top = std::max<int64_t>(a.y, b.y);
-    const int64_t bottom =
-        std::min<int64_t>(static_cast<int64_t>(a.y) + a.height, static_cast<int64_t>(b.y) + b.height);
-    if (left >= right || top >= bottom) {
-        return 0;
-    }
-    return (right - left) * (bottom - top);
-}
-
-// Share of `part` that `target` covers; 0 for a part without area.
-float coveredShare(const Rect &target, const Rect &part) {
-    const int64_t partArea = areaOf(part);
-    if (partArea < 1) {
-        return 0.0f;
-    }
-    return static_cast<float>(static_cast<double>(intersectionArea(target, part)) / static_cast<double>(partArea));
-}
-
-float largestShare(const std::vector<Rect> &targets, const std::vector<Rect> &parts) {
-    float largest = 0.0f;
-    for (const Rect &target : targets) {
-        for (const Rect &part : parts) {
-            largest = std::max(largest, coveredShare(target, part));
-        }
-    }
-    return largest;
-}
-
-float largestOverlap(const uint8_t *mask, const std::vector<Rect> &rects) {
-    float largest = 0.0f;
-    for (const Rect &rect : rects) {
-        largest = std::max(largest, EachClockCalculation::checkOverlap(mask, rect, kMaskSize));
-    }
-    return largest;
-}
 
 void append(std::vector<Rect> &to, const std::vector<Rect> &from) { to.insert(to.end(), from.begin(), from.end()); }
 
