@@ -91,11 +91,7 @@ void addIouMap(const AestheticCompositionData *data, const std::vector<int32_t> 
 }
 
 bool usable(const AestheticCompositionData *data, const char *function) {
-    if (data == nullptr) {
-        AC_LOGE("AestheticTimeUtils %{public}s data is null", function);
-        return false;
-    }
-    return true;
+    return clock_walk::hasData(data, clock_walk::kUtilsName, function);
 }
 
 }  // namespace

@@ -14,11 +14,7 @@ using clock_walk::kUtilsName;
 namespace {
 
 bool usable(const AestheticCompositionData *data, const char *function) {
-    if (data == nullptr) {
-        AC_LOGE("%{public}s %{public}s data is null", kUtilsName, function);
-        return false;
-    }
-    return true;
+    return clock_walk::hasData(data, kUtilsName, function);
 }
 
 // Every cell of the image-pixel grid scored by head coverage, in column-major order.

@@ -164,4 +164,26 @@ void append(std::vector<ClockResult> &to, const std::vector<ClockResult> &from) 
     to.insert(to.end(), from.begin(), from.end());
 }
 
+bool cellInGrid(const ClockGrid &grid, const char *measure, const char *walk, int32_t clockType, int32_t column,
+                int32_t row) {
+    if (grid.holds(column, row)) {
+        return true;
+    }
+    if (grid.valid) {
+        AC_LOGE(
+            "%{public}s %{public}s%{public}s clockType %{public}d cell (%{public}d, %{public}d) outside "
+            "columns 0..%{public}d, rows 0..%{public}d",
+            kUtilsExName, measure, walk, clockType, column, row, grid.lastColumn, grid.lastRow);
+    }
+    return false;
+}
+
+bool hasData(const AestheticCompositionData *data, const char *owner, const char *function) {
+    if (data == nullptr) {
+        AC_LOGE("%{public}s %{public}s data is null", owner, function);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace clock_walk

@@ -72,6 +72,14 @@ void sortByRatio(std::vector<ClockResult> &results);
 
 void append(std::vector<ClockResult> &to, const std::vector<ClockResult> &from);
 
+// Whether the cell lies in the grid. A clock larger than the time area has no cell in it; on a valid grid that
+// is logged as "AestheticTimeUtilsEX <measure><walk> clockType ... outside ...".
+bool cellInGrid(const ClockGrid &grid, const char *measure, const char *walk, int32_t clockType, int32_t column,
+                int32_t row);
+
+// False, with the line "<owner> <function> data is null", when there is no request to walk.
+bool hasData(const AestheticCompositionData *data, const char *owner, const char *function);
+
 }  // namespace clock_walk
 
 #endif

@@ -53,14 +53,7 @@ public:
     const ClockGrid &grid() const { return grid_; }
 
     void score(const CellWalk &walk, int32_t column, int32_t row) {
-        if (!grid_.holds(column, row)) {
-            // A clock larger than the time area has no cell in it.
-            if (grid_.valid) {
-                AC_LOGE(
-                    "%{public}s OverlapEx%{public}s clockType %{public}d cell (%{public}d, %{public}d) outside "
-                    "columns 0..%{public}d, rows 0..%{public}d",
-                    kUtilsExName, walk.name, clock_.clockType.clockType, column, row, grid_.lastColumn, grid_.lastRow);
-            }
+        if (!clock_walk::cellInGrid(grid_, "OverlapEx", walk.name, clock_.clockType.clockType, column, row)) {
             return;
         }
         const Rect clockRect = grid_.clockRect(column, row);
@@ -102,11 +95,7 @@ private:
 };
 
 bool usable(const AestheticCompositionData *data, const char *walk) {
-    if (data == nullptr) {
-        AC_LOGE("%{public}s %{public}s data is null", kUtilsExName, walk);
-        return false;
-    }
-    return true;
+    return clock_walk::hasData(data, kUtilsExName, walk);
 }
 
 }  // namespace

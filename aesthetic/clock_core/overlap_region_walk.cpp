@@ -80,11 +80,7 @@ void runRegion(const char *region, CellWalk walk, const AestheticCompositionData
 }
 
 bool usable(const AestheticCompositionData *data, const char *function) {
-    if (data == nullptr) {
-        AC_LOGE("%{public}s %{public}s data is null", kUtilsName, function);
-        return false;
-    }
-    return true;
+    return clock_walk::hasData(data, kUtilsName, function);
 }
 
 bool isBodyFaceOrNone(int32_t bodyType) { return bodyType == kBodyFaceOnly || bodyType == kBodyNone; }

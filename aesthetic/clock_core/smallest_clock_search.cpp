@@ -49,11 +49,7 @@ ClockGrid gridOf(const CheckSmallestIouParam &param) {
 }
 
 bool usable(const AestheticCompositionData *data, const char *function) {
-    if (data == nullptr) {
-        AC_LOGE("%{public}s %{public}s data is null", kUtilsName, function);
-        return false;
-    }
-    return true;
+    return clock_walk::hasData(data, kUtilsName, function);
 }
 
 }  // namespace
