@@ -156,26 +156,11 @@ AestheticTimeResult AestheticTimeAnimalThin::dealMeshPosterForceChooseWiProtecti
 
 int32_t AestheticTimeAnimalThin::forceChooseClockTypeWithLocation(AestheticCompositionData *data,
                                                                   std::vector<Clock> &clocks) {
-    if (clocks.empty()) {
-        AC_LOGE("AestheticTimeAnimalThin, forceChooseClockTypeWithLocation without clocks");
-        return kDefaultTimeType;
-    }
-    const int32_t first = clocks.front().clockType.clockType;
-    mesh_poster::removeByBalance(clocks, mesh_poster::cropBalance(data, true), kName);
-    return clocks.empty() ? first : clocks.front().clockType.clockType;
+    return mesh_poster::forcedStyle(data, clocks, kName);
 }
 
 AestheticTimeResult AestheticTimeAnimalThin::dealMeshPosterForceChooseWiLocation(AestheticCompositionData *data) {
-    std::vector<Clock> &clocks = data->timeInfo.clocks;
-    if (clocks.empty()) {
-        AC_LOGE("AestheticTimeAnimalThin, dealMeshPosterForceChooseWiLocation no poster clock to force");
-        return AestheticTimeResult();
-    }
-    AestheticTimeResult result;
-    result.status = 0;
-    result.coordinate = data->timeInfo.currentLockInfo.coordinate;
-    result.timeType = forceChooseClockTypeWithLocation(data, clocks);
-    return result;
+    return thin_poster::forcedLocationCell(data, kName);
 }
 
 int32_t AestheticTimeAnimalThin::calObjectLocation(Rect object, Rect crop) {

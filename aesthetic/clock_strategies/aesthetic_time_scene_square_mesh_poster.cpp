@@ -49,7 +49,7 @@ AestheticTimeResult AestheticTimeSceneSquare::dealAestheticMeshPoster(AestheticC
 
 int32_t AestheticTimeSceneSquare::forceChooseClockTypeWithLocation(AestheticCompositionData *data,
                                                                    std::vector<Clock> &clocks) {
-    return scene_poster::forcedStyle(data, clocks, kName);
+    return mesh_poster::forcedStyle(data, clocks, kName);
 }
 
 AestheticTimeResult AestheticTimeSceneSquare::dealAestheticMeshPosterForProtection(AllClockPositionInfo all,

@@ -104,24 +104,9 @@ AestheticTimeResult AestheticTimeSceneThin::dealAestheticMeshPosterForTimeType(P
 
 int32_t AestheticTimeSceneThin::forceChooseClockTypeWithLocation(AestheticCompositionData *data,
                                                                  std::vector<Clock> &clocks) {
-    if (clocks.empty()) {
-        AC_LOGE("AestheticTimeSceneThin, forceChooseClockTypeWithLocation without clocks");
-        return kDefaultTimeType;
-    }
-    const int32_t first = clocks.front().clockType.clockType;
-    mesh_poster::removeByBalance(clocks, mesh_poster::cropBalance(data, true), kName);
-    return clocks.empty() ? first : clocks.front().clockType.clockType;
+    return mesh_poster::forcedStyle(data, clocks, kName);
 }
 
 AestheticTimeResult AestheticTimeSceneThin::dealMeshPosterForceChooseWiLocation(AestheticCompositionData *data) {
-    std::vector<Clock> &clocks = data->timeInfo.clocks;
-    if (clocks.empty()) {
-        AC_LOGE("AestheticTimeSceneThin, dealMeshPosterForceChooseWiLocation no poster clock to force");
-        return AestheticTimeResult();
-    }
-    AestheticTimeResult result;
-    result.status = 0;
-    result.coordinate = data->timeInfo.currentLockInfo.coordinate;
-    result.timeType = forceChooseClockTypeWithLocation(data, clocks);
-    return result;
+    return thin_poster::forcedLocationCell(data, kName);
 }

@@ -66,7 +66,7 @@ AestheticTimeResult AestheticTimeSceneWide::dealAestheticMeshPoster(AestheticCom
 
 int32_t AestheticTimeSceneWide::forceChooseClockTypeWithLocation(AestheticCompositionData *data,
                                                                  std::vector<Clock> &clocks) {
-    return scene_poster::forcedStyle(data, clocks, kName);
+    return mesh_poster::forcedStyle(data, clocks, kName);
 }
 
 AestheticTimeResult AestheticTimeSceneWide::dealAestheticMeshPosterForSceneCenter(ClockStyleInfoMap &map,

@@ -204,6 +204,16 @@ void removeByBalance(std::vector<Clock> &clocks, const BalanceInfo &balance, con
             className, static_cast<int>(clocks.size()));
 }
 
+int32_t forcedStyle(AestheticCompositionData *data, std::vector<Clock> &clocks, const char *className) {
+    if (clocks.empty()) {
+        AC_LOGE("%{public}s, forceChooseClockTypeWithLocation without clocks", className);
+        return kDefaultTimeType;
+    }
+    const int32_t first = clocks.front().clockType.clockType;
+    removeByBalance(clocks, cropBalance(data, true), className);
+    return clocks.empty() ? first : clocks.front().clockType.clockType;
+}
+
 void restoreClocks(AestheticCompositionData *data) { data->timeInfo.clocks = data->backupAllClockLayout; }
 
 std::vector<EachClockEachPositionInfo> cellsOf(const ClockStyleInfoMap &map) {

@@ -64,6 +64,9 @@ void removeGroup(std::vector<Clock> &clocks, int32_t group);
 void removeSubjectSide(std::vector<Clock> &clocks, int32_t balanceColumn);
 // The same with the "before filter" and "after filter" lines of the forced choice under `className`.
 void removeByBalance(std::vector<Clock> &clocks, const BalanceInfo &balance, const char *className);
+// The first style left after the subject's side is cleared, else the first style before; 11 for an
+// empty list.
+int32_t forcedStyle(AestheticCompositionData *data, std::vector<Clock> &clocks, const char *className);
 // Back to the caller's full clock list before a fallback to the plain clocks.
 void restoreClocks(AestheticCompositionData *data);
 

@@ -10,16 +10,6 @@
 
 namespace scene_poster {
 
-int32_t forcedStyle(AestheticCompositionData *data, std::vector<Clock> &clocks, const char *className) {
-    if (clocks.empty()) {
-        AC_LOGE("%{public}s, forceChooseClockTypeWithLocation without clocks", className);
-        return kDefaultTimeType;
-    }
-    const int32_t first = clocks.front().clockType.clockType;
-    mesh_poster::removeByBalance(clocks, mesh_poster::cropBalance(data, true), className);
-    return clocks.empty() ? first : clocks.front().clockType.clockType;
-}
-
 AestheticTimeResult forcedCell(AestheticCompositionData *data, const char *className) {
     std::vector<Clock> &clocks = data->timeInfo.clocks;
     if (clocks.empty()) {
@@ -30,7 +20,7 @@ AestheticTimeResult forcedCell(AestheticCompositionData *data, const char *class
     AestheticTimeResult result;
     result.status = 0;
     result.coordinate = data->timeInfo.currentLockInfo.coordinate;
-    result.timeType = forcedStyle(data, clocks, className);
+    result.timeType = mesh_poster::forcedStyle(data, clocks, className);
     return result;
 }
 

@@ -12,9 +12,6 @@
 
 namespace scene_poster {
 
-// The first style left after the subject's side is cleared, else the first style before; 11 for an
-// empty list.
-int32_t forcedStyle(AestheticCompositionData *data, std::vector<Clock> &clocks, const char *className);
 // Status 0 at the current clock's cell with the forced style; the default result when the list is empty,
 // so that the cascade goes on.
 AestheticTimeResult forcedCell(AestheticCompositionData *data, const char *className);

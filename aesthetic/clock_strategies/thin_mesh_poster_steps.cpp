@@ -165,4 +165,17 @@ AestheticTimeResult protection(const AllClockPositionInfo &table, int32_t hashVa
     return mesh_poster::posterResult(mark.minProtectedOverlapCoord, mark.minProtectedOverlapType, hashValue);
 }
 
+AestheticTimeResult forcedLocationCell(AestheticCompositionData *data, const char *className) {
+    std::vector<Clock> &clocks = data->timeInfo.clocks;
+    if (clocks.empty()) {
+        AC_LOGE("%{public}s, dealMeshPosterForceChooseWiLocation no poster clock to force", className);
+        return AestheticTimeResult();
+    }
+    AestheticTimeResult result;
+    result.status = 0;
+    result.coordinate = data->timeInfo.currentLockInfo.coordinate;
+    result.timeType = mesh_poster::forcedStyle(data, clocks, className);
+    return result;
+}
+
 }  // namespace thin_poster

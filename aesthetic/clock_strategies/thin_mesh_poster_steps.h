@@ -43,6 +43,10 @@ AestheticTimeResult defaultForStyle(const AllClockPositionInfo &table, int32_t s
 // puts between the two coordinates.
 AestheticTimeResult protection(const AllClockPositionInfo &table, int32_t hashValue, const char *className,
                                const char *gap);
+// Status 0 at the current clock's cell with the forced style; the default result, logged under `className`,
+// when there is no poster clock to force.
+AestheticTimeResult forcedLocationCell(AestheticCompositionData *data, const char *className);
+
 }  // namespace thin_poster
 
 #endif
