@@ -15,6 +15,6 @@ function(add_unit_test target)
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE GTest::gtest_main GTest::gmock ${ARG_LIBS})
     target_link_options(${target} PRIVATE -Wl,--allow-shlib-undefined)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES ENVIRONMENT "DEVICE_ROOT=${CMAKE_SOURCE_DIR}/device")
 endfunction()
