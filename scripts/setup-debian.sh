@@ -21,6 +21,8 @@ packages=(
     libjsoncpp-dev
     # tests, CI and demo
     libgtest-dev libgmock-dev libbenchmark-dev clang-format plasma-workspace-wallpapers
+    # a comma-decimal locale, so the tests can prove files are written locale-independently
+    locales-all
 )
 
 missing=()
