@@ -11,58 +11,39 @@
 
 namespace napi_common {
 
-inline napi_status TypeOf(napi_env env, napi_value value, napi_valuetype *out) {
-    napi_valuetype type = napi_undefined;
-    napi_status status = napi_typeof(env, value, &type);
+// Runs a Node-API getter into a local and copies the value out only when it succeeded.
+template <typename T, typename Getter>
+inline napi_status ReadInto(T *out, Getter &&get) {
+    T result{};
+    napi_status status = get(&result);
     if (status == napi_ok) {
-        *out = type;
+        *out = result;
     }
     return status;
+}
+
+inline napi_status TypeOf(napi_env env, napi_value value, napi_valuetype *out) {
+    return ReadInto(out, [&](napi_valuetype *r) { return napi_typeof(env, value, r); });
 }
 
 inline napi_status ReadInt32(napi_env env, napi_value value, int32_t *out) {
-    int32_t result = 0;
-    napi_status status = napi_get_value_int32(env, value, &result);
-    if (status == napi_ok) {
-        *out = result;
-    }
-    return status;
+    return ReadInto(out, [&](int32_t *r) { return napi_get_value_int32(env, value, r); });
 }
 
 inline napi_status ReadUint32(napi_env env, napi_value value, uint32_t *out) {
-    uint32_t result = 0;
-    napi_status status = napi_get_value_uint32(env, value, &result);
-    if (status == napi_ok) {
-        *out = result;
-    }
-    return status;
+    return ReadInto(out, [&](uint32_t *r) { return napi_get_value_uint32(env, value, r); });
 }
 
 inline napi_status ReadInt64(napi_env env, napi_value value, int64_t *out) {
-    int64_t result = 0;
-    napi_status status = napi_get_value_int64(env, value, &result);
-    if (status == napi_ok) {
-        *out = result;
-    }
-    return status;
+    return ReadInto(out, [&](int64_t *r) { return napi_get_value_int64(env, value, r); });
 }
 
 inline napi_status ReadDouble(napi_env env, napi_value value, double *out) {
-    double result = 0.0;
-    napi_status status = napi_get_value_double(env, value, &result);
-    if (status == napi_ok) {
-        *out = result;
-    }
-    return status;
+    return ReadInto(out, [&](double *r) { return napi_get_value_double(env, value, r); });
 }
 
 inline napi_status ReadBool(napi_env env, napi_value value, bool *out) {
-    bool result = false;
-    napi_status status = napi_get_value_bool(env, value, &result);
-    if (status == napi_ok) {
-        *out = result;
-    }
-    return status;
+    return ReadInto(out, [&](bool *r) { return napi_get_value_bool(env, value, r); });
 }
 
 // Asks the length first, then reads into length + 1 zeroed bytes.
@@ -103,30 +84,15 @@ inline napi_status ReadNamed(napi_env env, napi_value object, const char *name, 
 }
 
 inline napi_status IsArray(napi_env env, napi_value value, bool *out) {
-    bool result = false;
-    napi_status status = napi_is_array(env, value, &result);
-    if (status == napi_ok) {
-        *out = result;
-    }
-    return status;
+    return ReadInto(out, [&](bool *r) { return napi_is_array(env, value, r); });
 }
 
 inline napi_status ReadArrayLength(napi_env env, napi_value array, uint32_t *out) {
-    uint32_t length = 0;
-    napi_status status = napi_get_array_length(env, array, &length);
-    if (status == napi_ok) {
-        *out = length;
-    }
-    return status;
+    return ReadInto(out, [&](uint32_t *r) { return napi_get_array_length(env, array, r); });
 }
 
 inline napi_status ReadElement(napi_env env, napi_value array, uint32_t index, napi_value *out) {
-    napi_value element = nullptr;
-    napi_status status = napi_get_element(env, array, index, &element);
-    if (status == napi_ok) {
-        *out = element;
-    }
-    return status;
+    return ReadInto(out, [&](napi_value *r) { return napi_get_element(env, array, index, r); });
 }
 
 }  // namespace napi_common
