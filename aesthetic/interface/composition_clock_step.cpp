@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "aesthetic/clock_core/clock_walk_bound.h"
 #include "aesthetic/clock_refined/aesthetic_time_animal_refined_square.h"
 #include "aesthetic/clock_refined/aesthetic_time_animal_refined_wide.h"
 #include "aesthetic/clock_refined/aesthetic_time_human_refined_square.h"
@@ -216,6 +217,11 @@ void thinClock(AestheticCompositionData *data) {
 }  // namespace
 
 void doCompositionClockStep(CompositionLayout layout, CompositionKind kind, AestheticCompositionData *data) {
+    // A grid too large to walk leaves the clock at its default.
+    if (data->hasTimeInfo &&
+        !clock_walk::walkWithinBound(data->timeInfo, data->backupAllClockLayout, "doAestheticTime")) {
+        return;
+    }
     switch (layout) {
         case CompositionLayout::SmallSquare:
             smallSquareClock(kind, data);

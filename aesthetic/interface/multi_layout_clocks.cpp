@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "aesthetic/clock_core/clock_walk_bound.h"
 #include "aesthetic/clock_strategies/aesthetic_time_animal_square.h"
 #include "aesthetic/clock_strategies/aesthetic_time_animal_thin.h"
 #include "aesthetic/clock_strategies/aesthetic_time_animal_wide.h"
@@ -153,6 +154,10 @@ void placeDeviceClock(AestheticCompositionData &data, size_t index, const Point 
     AC_LOGI("dealAestheticTimeForAll deviceList[%{public}d] x %{public}d, y  %{public}d, aspectRatio %{public}f",
             static_cast<int>(index), device.x, device.y, static_cast<double>(aspectRatio));
     data.timeInfo.print("dealAestheticTimeForAll");
+    // A grid too large to walk leaves this device's clock at its default.
+    if (!clock_walk::walkWithinBound(data.timeInfo, data.backupAllClockLayout, "dealAestheticTimeForAll")) {
+        return;
+    }
     if (data.timeInfo.timeDesignType == kPosterDesign) {
         if (InterfaceUtils::meshPosterParamsSafetyCheck(&data) != 0) {
             AC_LOGE("doAestheticTimeForThinRec error safety check fail");

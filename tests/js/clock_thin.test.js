@@ -81,3 +81,31 @@ test('a time area left of and above the crop is scored without reading outside t
   // Cells of column 0 and row 0 leave the mask and count as covered.
   assert.ok(result.timeResult.coordinate.x > 0 && result.timeResult.coordinate.y > 0);
 });
+
+// Grids far beyond any screen's: each is refused before the walk, so the call answers at once.
+const hugeGrids = [
+  ['an area of 1e9 with unit 1', (r) => Object.assign(r.timeInfo, { unitWidth: 1, unitHeight: 1, areaRect: { x: 0, y: 0, width: 1e9, height: 1e9 } })],
+  ['an area of 2^53', (r) => Object.assign(r.timeInfo, { areaRect: { x: 0, y: 0, width: 2 ** 53, height: 2 ** 53 } })],
+  ['an area of 1000 x 1000 with unit 1', (r) => Object.assign(r.timeInfo, { unitWidth: 1, unitHeight: 1, areaRect: { x: 0, y: 0, width: 1000, height: 1000 } })],
+  ['a clock size of 2^31', (r) => { r.timeInfo.allClockLayout[0].clockType.sizeInfo = { x: 2 ** 31, y: 2 }; }],
+  ['a unit of 0', (r) => { r.timeInfo.unitWidth = 0; }],
+  ['a negative area', (r) => { r.timeInfo.areaRect.height = -1050; }],
+];
+
+for (const [name, change] of hugeGrids) {
+  test(`${name} leaves the clock at its default with one error line`, async () => {
+    // The default clock result has no status of success, so the answer carries no timeResult.
+    const expected = undefined;
+    const huge = request(0);
+    change(huge);
+    testkit.reset();
+    const answer = g.getAestheticCompositionResultSync(huge);
+    assert.strictEqual(answer.status, 0);
+    assert.deepStrictEqual(answer.timeResult, expected);
+    const refusals = testkit.logs().filter((line) => line.text.includes('clock walk refused'));
+    assert.strictEqual(refusals.length, 1);
+    // Four at once would hold all four workers of the pool if any of them walked.
+    const answers = await Promise.all([0, 1, 2, 3].map(() => g.getAestheticCompositionResult(huge)));
+    for (const each of answers) assert.deepStrictEqual(each.timeResult, expected);
+  });
+}
