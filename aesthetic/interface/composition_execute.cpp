@@ -87,7 +87,10 @@ void composeAndPlaceClock(CompositionLayout layout, AestheticCompositionData &da
         useCallerCrop(data, converted);
     } else {
         dealAestheticComposition(layout, kind, &data);
-        InterfaceUtils::covertToOriginPixelMap(&data);
+        // Only a converted request has a saved image and subjects to restore (SmallSquare never converts).
+        if (converted) {
+            InterfaceUtils::covertToOriginPixelMap(&data);
+        }
     }
 
     if (layout != CompositionLayout::Thin) {
