@@ -198,7 +198,9 @@ bool AestheticRuleSingleHumanWide::placeLandscapeX(AestheticCompositionData *dat
     } else if (left < 0.0f) {
         AC_LOGI("%{public}s calOutRect Center fix left 0", name());
         crop.x = toInt32(std::max<int64_t>(cx - truncToInt32(info.xShare * static_cast<float>(dx)), 0));
-    } else if (ws >= dx) {
+    } else if (right > static_cast<float>(ws)) {
+        // Also when the truncated cover scale leaves the photo a pixel narrower than the screen: the crop
+        // then starts that pixel left of the photo, and the final clamp brings it back.
         AC_LOGI("%{public}s calOutRect Center fix right image", name());
         crop.x = toInt32(ws - dx);
     } else {
