@@ -183,7 +183,7 @@ Rect AestheticRuleMultiHuman::cropMultiComplete(Point screen, Point image, Rect 
         return AestheticRuleUtils::getCropRectWithRectCentre(AestheticExtraData{screen, image, 0, kCentringHeightRatio},
                                                              anchor);
     }
-    return placeGroupCrop(kGroupShares, in, kPlacementLog);
+    return placeGroupCrop(kMultiHumanGroupShares, in, kPlacementLog);
 }
 
 float AestheticRuleMultiHuman::cropMultiCompleteY(Point screen, Point image, Rect group, Rect &crop, float scale) {
@@ -192,5 +192,5 @@ float AestheticRuleMultiHuman::cropMultiCompleteY(Point screen, Point image, Rec
         crop.y = 0;
         return scale;
     }
-    return placeGroupVertically(kGroupShares, in, crop, nullptr);
+    return placeGroupVertically(kMultiHumanGroupShares, in, crop, nullptr);
 }

@@ -9,10 +9,11 @@
 #include "aesthetic/interface/aesthetic_log.h"
 #include "aesthetic/interface/records/record_log.h"
 
-const GroupPlacementShares kGroupShares{1.0f, 0.75f, 2.0f / 3.0f, 5.0f / 6.0f, 1, 6, false};
-const GroupPlacementShares kThinGroupShares{1.0f, 0.75f, 17.0f / 24.0f, 17.0f / 24.0f, 7, 24, false};
-const GroupPlacementShares kInsideGroupShares{5.0f / 6.0f, 0.4f, 2.0f / 3.0f, 0.6f, 1, 3, false};
-const GroupPlacementShares kWideGroupShares{1.0f, 0.75f, 2.0f / 3.0f, 5.0f / 6.0f, 1, 6, true};
+const GroupPlacementShares kMultiHumanGroupShares{1.0f, 0.75f, {2.0f, 3.0f, true}, {5.0f, 6.0f, true}, 1, 6, false};
+const GroupPlacementShares kGroupShares{1.0f, 0.75f, {2.0f, 3.0f, false}, {5.0f, 6.0f, false}, 1, 6, false};
+const GroupPlacementShares kThinGroupShares{1.0f, 0.75f, {17.0f, 24.0f, true}, {17.0f, 24.0f, true}, 7, 24, false};
+const GroupPlacementShares kInsideGroupShares{5.0f / 6.0f, 0.4f, {2.0f, 3.0f, false}, {0.6f, 1.0f, false}, 1, 3, false};
+const GroupPlacementShares kWideGroupShares{1.0f, 0.75f, {2.0f, 3.0f, false}, {5.0f, 6.0f, false}, 1, 6, true};
 
 namespace {
 
@@ -56,8 +57,8 @@ float placeGroupVertically(const GroupPlacementShares &shares, const GroupPlacem
     const float scaledH = static_cast<float>(scaledFloor(in.scale, in.group.height));
     const float widthScale = std::max(shares.widthShare * screenW / scaledW, 1.0f);
     const float maxScale = std::max(shares.fillShare * screenH / scaledH, 1.0f);
-    const float minScale = std::max(shares.lowShare * screenH / scaledH, 1.0f);
-    const float tallScale = std::max(shares.tallShare * screenH / scaledH, 1.0f);
+    const float minScale = std::max(shares.lowShare.of(screenH) / scaledH, 1.0f);
+    const float tallScale = std::max(shares.tallShare.of(screenH) / scaledH, 1.0f);
     if (logName != nullptr) {
         AC_LOGI(
             "%{public}s cropMultiCompleteY heightMinScale %{public}f，heightMaxScale %{public}fwidthScale "

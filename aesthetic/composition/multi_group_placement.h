@@ -8,23 +8,34 @@
 
 #include "aesthetic/interface/records/geometry.h"
 
+// A share of the screen height. The multi-person and thin rules take numer x H / denom in that order;
+// the square and wide rules the single-precision quotient numer / denom times H. The two round apart.
+struct HeightShare {
+    float numer;
+    float denom;
+    bool heightFirst;
+    float of(float height) const { return heightFirst ? numer * height / denom : numer / denom * height; }
+};
+
 struct GroupPlacementShares {
     float widthShare;        // of the screen width the group's width may fill: 1, or 5/6
     float fillShare;         // below this share of the screen height the width decides the zoom
-    float lowShare;          // below this share the group's bottom keeps a twelfth of the screen free
-    float tallShare;         // share of the screen height a group fills when its height decides the zoom
+    HeightShare lowShare;    // below this share the group's bottom keeps a twelfth of the screen free
+    HeightShare tallShare;   // share of the screen height a group fills when its height decides the zoom
     int32_t topMarginNumer;  // then its top lands floor(numer x H / denom) below the screen's top
     int32_t topMarginDenom;
     bool topFromAnchor;  // that top is the anchor's instead of the group's
 };
 
-// Default screen (and square): 2/3, 3/4, 5/6 and a sixth.
+// The multi-person rule: 2 x H / 3, 3/4, 5 x H / 6 and a sixth.
+extern const GroupPlacementShares kMultiHumanGroupShares;
+// Square screens (and the animal rules): 2/3, 3/4, 5/6 and a sixth.
 extern const GroupPlacementShares kGroupShares;
-// Thin screens: 17/24 in place of 2/3 and 5/6, top margin 7/24.
+// Thin screens: 17 x H / 24 in place of 2/3 and 5/6, top margin 7/24.
 extern const GroupPlacementShares kThinGroupShares;
 // The inside-group placement: the width fills 5/6, 0.4 and 0.6 of the height, top margin a third.
 extern const GroupPlacementShares kInsideGroupShares;
-// Wide screens: the default shares, the top taken from the anchor.
+// Wide screens: the square shares, the top taken from the anchor.
 extern const GroupPlacementShares kWideGroupShares;
 
 struct GroupPlacementInput {

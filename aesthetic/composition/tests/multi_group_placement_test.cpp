@@ -30,69 +30,55 @@ Rect placed(Rule rule, const Rect &group, const Rect &anchor) {
     return AestheticRuleMultiHuman::cropMultiComplete(kThin, kPhoto, group, anchor, kThinScale);
 }
 
-// The zoom of a crop: screen width over crop width.
-double zoomOf(const Rect &crop) { return static_cast<double>(kThin.x) / crop.width; }
-
 class MultiGroupPlacementTest : public PeopleTest {};
 
 }  // namespace
 
-TEST_F(MultiGroupPlacementTest, AShortNarrowGroupFillsTheWidthWithItsBottomATwelfthAboveTheScreensBottom) {
-    const Rect group{1500, 2000, 1000, 500};
-    for (const Rule rule : {Rule::Default, Rule::Thin}) {
-        const Rect crop = placed(rule, group, kMidAnchor);
-        EXPECT_NEAR(crop.width, group.width, 2) << crop.toString();
-        const double bottomGap = (static_cast<double>(crop.y) + crop.height - (group.y + group.height)) * zoomOf(crop);
-        EXPECT_NEAR(bottomGap, kThin.y / 12.0, 3.0) << crop.toString();
-    }
-}
-
-TEST_F(MultiGroupPlacementTest, AShortGroupNearThePhotosBottomRestsTheCropOnIt) {
-    const Rect crop = placed(Rule::Default, Rect{1500, 2400, 1000, 500}, kMidAnchor);
-    EXPECT_NEAR(crop.y + crop.height, kPhoto.y, 2) << crop.toString();
-}
-
-TEST_F(MultiGroupPlacementTest, ATallGroupPutsItsTopBelowTheScreensTopByTheRulesShare) {
-    // Default: zoomed so the group fills 5/6 of the height, its top a sixth down. Thin: 17/24 and 7/24.
-    struct Case {
-        Rule rule;
-        double heightShare;
-        double topShare;
-    };
-    const Rect group{1500, 1000, 1000, 2000};
-    for (const Case &c : {Case{Rule::Default, 5.0 / 6.0, 1.0 / 6.0}, Case{Rule::Thin, 17.0 / 24.0, 7.0 / 24.0}}) {
-        const Rect crop = placed(c.rule, group, kMidAnchor);
-        SCOPED_TRACE(crop.toString());
-        const double zoom = zoomOf(crop);
-        EXPECT_NEAR(group.height * zoom, c.heightShare * kThin.y, 3.0);
-        EXPECT_NEAR((group.y - crop.y) * zoom, c.topShare * kThin.y, 3.0);
-        EXPECT_TRUE(cropInside(crop, kPhoto));
-    }
-}
-
-TEST_F(MultiGroupPlacementTest, TheAnchorIsCentredUnlessThePhotoEndsFirst) {
-    const Rect group{1500, 1000, 1000, 2000};
+// Each crop below is the arithmetic of the rules worked by hand in single precision: a floor taken where a
+// truncation belongs, or a share rounded before the height is multiplied, moves a value by a pixel.
+TEST_F(MultiGroupPlacementTest, AGroupIsZoomedPlacedAndCentredOnItsAnchorExactly) {
     struct Case {
         const char *what;
+        Rule rule;
+        Rect group;
         Rect anchor;
-        int side;  // -1 left edge, 0 centred, 1 right edge
+        Rect crop;
     };
     const Case cases[] = {
-        {"near the left edge", {100, 1000, 200, 200}, -1},
-        {"in the middle", {1900, 1000, 200, 200}, 0},
-        {"near the right edge", {3750, 1000, 200, 200}, 1},
+        // Filling the width, the group's bottom a twelfth of the screen above the screen's bottom.
+        {"short narrow group", Rule::Default, {1500, 2000, 1000, 500}, kMidAnchor, {1500, 513, 1000, 2166}},
+        {"short narrow group, thin", Rule::Thin, {1500, 2000, 1000, 500}, kMidAnchor, {1500, 513, 1000, 2166}},
+        // The photo's bottom comes first: the crop rests on it.
+        {"short group near the bottom", Rule::Default, {1500, 2400, 1000, 500}, kMidAnchor, {1500, 833, 1000, 2166}},
+        // Zoomed so the group fills 5 x H / 6, its top a sixth down; thin: 17 x H / 24 and 7 x H / 24.
+        {"tall group", Rule::Default, {1500, 1000, 1000, 2000}, kMidAnchor, {1446, 598, 1107, 2400}},
+        {"tall group, thin", Rule::Thin, {1500, 1000, 1000, 2000}, kMidAnchor, {1347, 176, 1303, 2823}},
+        // The anchor centred unless the photo's left or right edge comes first.
+        {"anchor near the left edge",
+         Rule::Default,
+         {1500, 1000, 1000, 2000},
+         {100, 1000, 200, 200},
+         {0, 598, 1107, 2400}},
+        {"anchor near the right edge",
+         Rule::Default,
+         {1500, 1000, 1000, 2000},
+         {3750, 1000, 200, 200},
+         {2891, 598, 1107, 2400}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const Rect crop = placed(Rule::Default, group, c.anchor);
-        if (c.side < 0) {
-            EXPECT_EQ(crop.x, 0);
-        } else if (c.side > 0) {
-            EXPECT_NEAR(crop.x + crop.width, kPhoto.x, 2) << crop.toString();
-        } else {
-            EXPECT_NEAR(crop.x + crop.width / 2.0, c.anchor.x + c.anchor.width / 2.0, 2.0) << crop.toString();
-        }
+        expectRect(placed(c.rule, c.group, c.anchor), c.crop);
     }
+}
+
+TEST_F(MultiGroupPlacementTest, TheTallShareMultipliesTheHeightBeforeDividing) {
+    // (5 x 1600 / 6) / 1200 and (5 / 6) x 1600 / 1200 differ in the last bit, and the crop by a pixel.
+    const Point screen{2560, 1600, 0.0};
+    const Point image{1920, 1080, 0.0};
+    const float scale = AestheticRuleUtils::getScreenScale(screen, image);
+    const Rect crop =
+        AestheticRuleMultiHuman::cropMultiComplete(screen, image, {255, 142, 1600, 810}, {1000, 321, 601, 515}, scale);
+    expectRect(crop, Rect{364, 0, 1555, 971});
 }
 
 TEST_F(MultiGroupPlacementTest, AGroupBelowOneScreenPixelIsCentredOnTheAnchor) {
@@ -119,8 +105,8 @@ TEST_F(MultiGroupPlacementTest, WideCentresAnAnchorTallerThanTheScreenVertically
     auto data = request(kWide, kPhoto);
     const Rect anchor{1500, 200, 1000, 2400};
     const Rect crop = AestheticRuleMultiHumanWide::cropMultiComplete(data.get(), {1000, 0, 2000, 3000}, anchor, 0.5f);
-    EXPECT_NEAR(crop.y + crop.height / 2.0, anchor.y + anchor.height / 2.0, 2.0) << crop.toString();
-    EXPECT_TRUE(cropInside(crop, kPhoto)) << crop.toString();
+    // Centred on the anchor's middle row, 1400.
+    expectRect(crop, Rect{0, 400, 4000, 2000});
     EXPECT_TRUE(
         hasLogStartingWith("Rect name: AestheticRuleMultiHumanWide::cropMultiComplete centerRect, x: 1500, y: "
                            "200, width: 1000, height: 2400"));
@@ -134,7 +120,6 @@ TEST_F(MultiGroupPlacementTest, WideMovesACropThatCutsTheAnchorsBottomButKeepsIt
     const Rect anchor{1500, 2850, 1000, 100};
     const Rect crop = AestheticRuleMultiHumanWide::cropMultiComplete(data.get(), group, anchor, 0.5f);
     EXPECT_TRUE(hasLog("AestheticRuleMultiHumanWide cropMultiComplete fix finalCropRect.y"));
-    EXPECT_TRUE(cropInside(crop, kPhoto)) << crop.toString();
-    EXPECT_EQ(crop.y + crop.height, kPhoto.y) << crop.toString();
-    EXPECT_LE(crop.y, anchor.y);
+    // Centring the anchor would pass the photo's bottom: the crop rests on it.
+    expectRect(crop, Rect{499, 1500, 3000, 1500});
 }
