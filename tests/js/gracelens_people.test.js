@@ -129,3 +129,51 @@ test('incomplete subjects leave a crop inside the photo on every screen', () => 
     }
   }
 });
+
+test('the small-square layout keeps its crop and subjects on the lock screen', async () => {
+  // The small square never moves the request into the lock screen's visible part, so nothing is put back.
+  const mask = new Array(512 * 512).fill(0);
+  for (let y = 150; y < 260; y += 1) mask.fill(255, y * 512 + 200, y * 512 + 300);
+  const metaData = { ...portrait, segInfo: { status: 0, segRect: rect(0, 0, 0, 0), smallMask: mask } };
+  const timeInfo = {
+    unitWidth: 100, unitHeight: 100, areaRect: rect(0, 0, 1000, 1000), hasComponents: false, timeDesignType: 0,
+    currentLockInfo: { coordinate: { x: -1, y: -1 } },
+    allClockLayout: [{
+      clockType: { clockType: 12, sizeInfo: { x: 4, y: 2 } },
+      hourConf0: { offset: { x: 0, y: 0 }, size: { width: 400, height: 200 }, isShow: true },
+    }],
+  };
+  // The depth-of-field check measures the mask under the clock's hour: the subjects are still there.
+  const dofLine = 'dofWithSmallMask h: 0.882353, 0.000000; m: 0.000000, 0.000000; date: 0.000000; week: '
+    + '0.000000luna: 0.000000; sign : 0.000000; com : 0.000000, signShow: 0';
+  const base = { ...screens.smallSquare, pixelMapInfo: photo, metaData, timeInfo };
+  const plain = g.getAestheticCompositionResultSync(base);
+  assert.deepStrictEqual(plain.cropRect, rect(1612, 873, 500, 500));
+  assert.ok(logged(dofLine));
+  const locked = { ...base, isLockScreen: true, lockScreenRatio: 1.25 };
+  testkit.clearLogs();
+  assert.deepStrictEqual(g.getAestheticCompositionResultSync(locked), plain);
+  assert.ok(!lines().some((l) => l.text.startsWith('Rect name: covertToOriginPixelMap')));
+  assert.ok(logged(dofLine));
+  assert.deepStrictEqual(await g.getAestheticCompositionResult(locked), await g.getAestheticCompositionResult(base));
+});
+
+test('a wide close-up whose crop overflows the right edge is placed at the edge', () => {
+  // The cover scale 1000/1080 in single precision leaves the scaled photo 1999 px wide for a 2000 px screen.
+  const metaData = {
+    imageType: 0,
+    humanMetadata: {
+      faces: [{
+        rect: rect(1338, 135, 168, 32),
+        points: [{ x: 1420, y: 140 }, { x: 1485, y: 136 }],
+        pose: { yaw: 30, pitch: 0, roll: 0 },
+      }],
+      headRects: [rect(1295, 117, 248, 32)],
+    },
+  };
+  const request = { deviceInfo: { x: 2000, y: 1000 }, pixelMapInfo: { x: 1920, y: 1080 }, metaData };
+  const result = g.getAestheticCompositionResultSync(request);
+  assert.deepStrictEqual(result, { status: 0, cropRect: rect(0, 0, 1920, 960) });
+  assert.ok(logged('AestheticRuleSingleHumanWide calOutRect Center fix right image'));
+  assert.ok(!logged('AestheticRuleSingleHumanWide calOutRect Center unknown'));
+});
