@@ -39,6 +39,11 @@ bool asksForClock(const AestheticCompositionData *data, const char *step) {
     return true;
 }
 
+// A grid too large to walk leaves the clock at its default.
+bool gridWalkable(const AestheticCompositionData *data, const char *step) {
+    return clock_walk::walkWithinBound(data->timeInfo, data->backupAllClockLayout, step);
+}
+
 void smallSquareClock(CompositionKind kind, AestheticCompositionData *data) {
     if (kind == CompositionKind::Unknown) {
         AC_LOGE("doAestheticForSmallSquareRect imageType=UNKNOWN, quit doAestheticTime!");
@@ -50,6 +55,9 @@ void smallSquareClock(CompositionKind kind, AestheticCompositionData *data) {
     if (InterfaceUtils::meshPosterParamsSafetyCheck(data) != 0) {
         data->timeResult.status = -1;
         AC_LOGE("doAestheticTimeForSmallSquareRec error safety check fail");
+        return;
+    }
+    if (!gridWalkable(data, "doAestheticForSmallSquareRect")) {
         return;
     }
     AestheticTimeSceneReFinedSmallSquare().dealAestheticTime(data, data->timeResult);
@@ -72,6 +80,9 @@ void wideClock(CompositionKind kind, AestheticCompositionData *data) {
     if (InterfaceUtils::meshPosterParamsSafetyCheck(data) != 0) {
         data->timeResult.status = -1;
         AC_LOGE("doAestheticTimeForWideRec error safety check fail");
+        return;
+    }
+    if (!gridWalkable(data, "doAestheticWideRect")) {
         return;
     }
     const bool poster = isPosterDesign(data);
@@ -123,6 +134,9 @@ void squareClock(CompositionKind kind, AestheticCompositionData *data) {
     if (InterfaceUtils::meshPosterParamsSafetyCheck(data) != 0) {
         data->timeResult.status = -1;
         AC_LOGE("doAestheticTimeForSquareRec error safety check fail");
+        return;
+    }
+    if (!gridWalkable(data, "doAestheticForSquareRect")) {
         return;
     }
     const bool poster = isPosterDesign(data);
@@ -191,6 +205,9 @@ void thinClock(AestheticCompositionData *data) {
     if (tookVariableClock(data)) {
         return;
     }
+    if (!gridWalkable(data, "doAestheticForThinRect")) {
+        return;
+    }
     const bool poster = isPosterDesign(data);
     switch (clockSubjectOf(data->metadata)) {
         case ClockSubject::Human: {
@@ -217,11 +234,6 @@ void thinClock(AestheticCompositionData *data) {
 }  // namespace
 
 void doCompositionClockStep(CompositionLayout layout, CompositionKind kind, AestheticCompositionData *data) {
-    // A grid too large to walk leaves the clock at its default.
-    if (data->hasTimeInfo &&
-        !clock_walk::walkWithinBound(data->timeInfo, data->backupAllClockLayout, "doAestheticTime")) {
-        return;
-    }
     switch (layout) {
         case CompositionLayout::SmallSquare:
             smallSquareClock(kind, data);

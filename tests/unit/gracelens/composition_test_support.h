@@ -23,6 +23,7 @@ inline std::unique_ptr<AestheticCompositionData> makeRequest(Point device, Point
     data->metadata.segInfo.status = segStatus;
     data->hasTimeInfo = true;
     data->timeInfo.unitWidth = 90;
+    data->timeInfo.unitHeight = 90;
     return data;
 }
 

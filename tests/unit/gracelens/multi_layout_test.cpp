@@ -16,6 +16,7 @@ protected:
         data->deviceInfos = {Point{1080, 2340}, Point{2224, 2496}, Point{2560, 1600}};
         AestheticTimeInfo timeInfo;
         timeInfo.unitWidth = 90;
+        timeInfo.unitHeight = 90;
         data->timeInfos = {timeInfo, timeInfo, timeInfo};
         return data;
     }
@@ -218,6 +219,7 @@ TEST_F(MultiLayoutTest, PositionGuardsMoveTallPostersToTheTop) {
         data->deviceInfos = {c.device};
         AestheticTimeInfo timeInfo;
         timeInfo.unitWidth = 90;
+        timeInfo.unitHeight = 90;
         data->timeInfos = {timeInfo};
         for (const char *strategy :
              {"AestheticTimeHumanReFinedSquare::dealAestheticTime", "AestheticTimeHumanThin::dealAestheticTime"}) {
