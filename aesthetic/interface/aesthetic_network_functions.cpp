@@ -2,6 +2,7 @@
 // from rectangles the caller stored earlier.
 #include <memory>
 
+#include "aesthetic/interface/composition_input_checks.h"
 #include "aesthetic/interface/effect_arguments.h"
 #include "aesthetic/interface/effect_tasks.h"
 #include "aesthetic/interface/native_functions.h"
@@ -50,6 +51,8 @@ napi_value packNetwork(napi_env env, AestheticNetworkRequest &request, bool logC
             }
             Rect &crop = request.rects[i];
             crop = JsDataConvert::getSafeCompositionRect(crop, request.imageSize, request.deviceInfos[i]);
+            // A screen the picture cannot be cropped for fails the whole answer.
+            refuseEmptyCrop(request.status, crop, "getAestheticEffectResult");
             if (logCrops) {
                 AC_LOGI(
                     "Rect name: %{public}s, x: %{public}d, y: %{public}d, width: %{public}d, height: %{public}d ",

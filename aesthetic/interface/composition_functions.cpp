@@ -3,6 +3,7 @@
 
 #include "aesthetic/interface/aesthetic_log.h"
 #include "aesthetic/interface/call_pattern.h"
+#include "aesthetic/interface/composition_input_checks.h"
 #include "aesthetic/interface/composition_request.h"
 #include "aesthetic/interface/composition_request_parser.h"
 #include "aesthetic/interface/js_data_convert.h"
@@ -42,6 +43,7 @@ napi_value getAestheticCompositionResultCompleteCB(napi_env env, AestheticCompos
     if (data.compositionResult.status == 0) {
         napi_value packed = packGuarded(env, [&]() -> napi_value {
             crop = JsDataConvert::getSafeCompositionRect(crop, data.pixelMapInfo, data.deviceInfo);
+            refuseEmptyCrop(data.compositionResult.status, crop, "getAestheticCompositionResultCompleteCB");
             return JsDataConvert::packAestheticCompositionResult(env, data.compositionResult, data.timeResult);
         });
         return packed;
@@ -73,6 +75,8 @@ napi_value getAestheticCompositionResultNativeSync(napi_env env, napi_callback_i
             return nullptr;
         }
         getAestheticCompositionResultExecuteCB(task->request);
+        AestheticCompositionResult &result = task->request.compositionResult;
+        refuseEmptyCrop(result.status, result.cropRect, "getAestheticCompositionResultNativeSync");
         return packComposition(env, task->request);
     });
 }

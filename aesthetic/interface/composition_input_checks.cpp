@@ -46,3 +46,12 @@ bool acceptLockScreenRatio(AestheticCompositionData *data) {
 bool isCompositionInputRejected(const AestheticCompositionData &data, const Point &screen) {
     return !isUsableSize(screen) || !isUsableSize(data.pixelMapInfo) || isRejectedRatio(data);
 }
+
+void refuseEmptyCrop(int32_t &status, const Rect &crop, const char *step) {
+    if (status != 0 || (crop.width >= 1 && crop.height >= 1)) {
+        return;
+    }
+    AC_LOGE("%{public}s crop %{public}d x %{public}d is below 1 pixel in a side: status -1", step, crop.width,
+            crop.height);
+    status = -1;
+}

@@ -3,6 +3,8 @@
 #ifndef AESTHETIC_INTERFACE_COMPOSITION_INPUT_CHECKS_H
 #define AESTHETIC_INTERFACE_COMPOSITION_INPUT_CHECKS_H
 
+#include <cstdint>
+
 #include "aesthetic/interface/records/composition_data.h"
 #include "aesthetic/interface/records/geometry.h"
 
@@ -16,5 +18,9 @@ bool acceptLockScreenRatio(AestheticCompositionData *data);
 
 // What the checks above reject, without logging: whether the answer for `screen` is {status: -1}.
 bool isCompositionInputRejected(const AestheticCompositionData &data, const Point &screen);
+
+// A crop below 1 pixel in either side cannot fill a screen: a `status` of 0 becomes -1, with an error line
+// naming `step` and the crop's size. Such crops come from screens of extreme aspect ratio.
+void refuseEmptyCrop(int32_t &status, const Rect &crop, const char *step);
 
 #endif

@@ -21,6 +21,7 @@ napi_value packDevice(napi_env env, AestheticCompositionData &data, size_t i) {
     }
     AestheticCompositionResult &composition = data.compositionResultList[i];
     composition.cropRect = JsDataConvert::getSafeCompositionRect(composition.cropRect, data.pixelMapInfo, device);
+    refuseEmptyCrop(composition.status, composition.cropRect, "getAestheticCompositionResultNativeSyncForMulti");
     return JsDataConvert::packAestheticCompositionResult(env, composition, data.timeResultList[i]);
 }
 

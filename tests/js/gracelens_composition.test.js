@@ -141,10 +141,14 @@ test('subject kinds reach their composition class', () => {
 });
 
 test("the caller's crop", async (t) => {
-  await t.test('width 100 and height 0 is used on thin screens, not on square ones', () => {
+  await t.test('width 100 and height 0 is used on thin screens, not on square ones', async () => {
     const cropRect = { left: 10, top: 20, width: 100, height: 0 };
-    const thin = g.getAestheticCompositionResultSync(request({ cropRect }));
-    assert.deepStrictEqual(thin.cropRect, rect(10, 20, 100, 0));
+    // Taken as it is, a crop without height cannot fill the screen: the answer fails. Made safe before
+    // packing, it becomes the default crop.
+    assert.deepStrictEqual(g.getAestheticCompositionResultSync(request({ cropRect })), { status: -1 });
+    assert.ok(logged('getAestheticCompositionResultNativeSync crop 100 x 0 is below 1 pixel in a side: status -1'));
+    assert.deepStrictEqual(await g.getAestheticCompositionResult(request({ cropRect })),
+      { status: 0, cropRect: rect(1308, 0, 1384, 3000) });
     const square = g.getAestheticCompositionResultSync(request({ deviceInfo: { x: 1000, y: 1000 }, cropRect }));
     assert.deepStrictEqual(square.cropRect, rect(500, 0, 3000, 3000));
     assert.ok(!logged('doAestheticCompositionSquare , use input cropRect'));
@@ -330,4 +334,22 @@ test('multi-layout request', async (t) => {
     assert.deepStrictEqual(results[0].cropRect, rect(1308, 0, 1384, 3000));
     assert.deepStrictEqual(results[1].cropRect, rect(1308, 0, 2673, 3000));
   });
+});
+
+test('a screen so extreme that the crop has no pixel in a side fails in every form', async () => {
+  const table = [
+    [{ x: 1e9, y: 1 }, photo],
+    [{ x: 1080, y: 1e9 }, photo],
+  ];
+  for (const [deviceInfo, pixelMapInfo] of table) {
+    const { sync, async } = await both(request({ deviceInfo, pixelMapInfo }));
+    assert.deepStrictEqual(sync, { status: -1 }, JSON.stringify(deviceInfo));
+    assert.deepStrictEqual(async, { status: -1 }, JSON.stringify(deviceInfo));
+    assert.ok(loggedStart('getAestheticCompositionResultNativeSync crop ', ERROR));
+  }
+  const multi = g.getAestheticCompositionResultSyncForMulti(
+    request({ deviceInfos: [phone, { x: 1080, y: 2340 }], timeInfos: [{ unitWidth: 90 }, { unitWidth: 90 }],
+      pixelMapInfo: { x: 4000, y: 1 } }));
+  assert.deepStrictEqual(multi.map((r) => r.status), [-1, -1]);
+  assert.ok(loggedStart('getAestheticCompositionResultNativeSyncForMulti crop ', ERROR));
 });

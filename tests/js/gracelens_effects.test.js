@@ -478,6 +478,19 @@ test.describe('aesthetic network crops', () => {
     ]);
   });
 
+  test('a device the picture cannot be cropped for fails the answer', async () => {
+    const pixelMap = solidMap(1000, 1000, [0, 0, 0, 255]);
+    for (const device of [{ x: 0, y: 2340 }, { x: 1080, y: 0 }]) {
+      testkit.reset();
+      const devices = [{ x: 1080, y: 2340 }, device];
+      const sync = g.getAestheticNetworkResultSync({ pixelMap }, { deviceInfos: devices });
+      assert.strictEqual(sync.status, -1, JSON.stringify(device));
+      assert.deepStrictEqual(sync.rects[1], { x: 0, y: 0, width: 0, height: 0 });
+      assert.ok(testkit.logs().some((l) => l.text.startsWith('getAestheticEffectResult crop 0 x 0 is below 1 pixel')));
+      assert.strictEqual((await g.getAestheticNetworkResult({ pixelMap }, { deviceInfos: devices })).status, -1);
+    }
+  });
+
   test('no devices give no crops', () => {
     assert.deepStrictEqual(stored(500, 500, [], [rect(0, 0, 10, 10)]), { status: 0, allDevices: false, rects: [] });
   });
