@@ -1,9 +1,10 @@
 'use strict';
-// gracelens on the photo: picture hash, saliency centre, a composition request, crops for phone and tablet
-// screens.
+// gracelens on the photo: picture hash, saliency centre, a composition request with a clock, crops for
+// phone and tablet screens, and the default clock.
 
 const path = require('path');
 const native = require('../../js/native');
+const labels = require('./labels');
 const pictures = require('./pictures');
 
 const screens = [
@@ -11,22 +12,42 @@ const screens = [
   { name: 'tablet', size: { x: 2560, y: 1600 } },
 ];
 
+// A phone's clock grid: 90-pixel units over the upper part of the screen, three clock styles.
+const UNIT = 90;
+const clockSpans = { 12: [4, 2], 13: [4, 2], 16: [4, 4] };
+const timeInfo = {
+  unitWidth: UNIT,
+  unitHeight: UNIT,
+  areaRect: { x: 0, y: 0, width: 1080, height: 900 },
+  hasComponents: false,
+  timeDesignType: 0,
+  currentLockInfo: { coordinate: { x: -1, y: -1 } },
+  allClockLayout: Object.entries(clockSpans).map(([style, [x, y]]) => ({
+    clockType: { clockType: Number(style), sizeInfo: { x, y } },
+    hourConf0: { offset: { x: 0, y: 0 }, size: { width: x * UNIT, height: y * UNIT }, isShow: true },
+  })),
+};
+
 function run(photo, outDir) {
   const g = native.load('gracelens');
   const hash = g.getPixelMapHashSync({ pixelMap: photo.pixelMap });
   console.log(`gracelens: picture hash ${hash}`);
 
   const saliency = g.getSaliencyEffectResultSync({ pixelMap: photo.pixelMap });
-  console.log(`gracelens: saliency centre (${saliency.imgSaliencyX}, ${saliency.imgSaliencyY}), status ${saliency.status}`);
+  console.log(`gracelens: saliency centre (${saliency.imgSaliencyX}, ${saliency.imgSaliencyY}), status `
+    + `${saliency.status} [stand-in filter: a centred box, not a saliency network]`);
 
+  labels.start();
   const composition = g.getAestheticCompositionResultSync({
     deviceInfo: screens[0].size,
     pixelMapInfo: { x: photo.width, y: photo.height },
     metaData: { imageType: 0, humanMetadata: { humanRects: [] } },
-    timeInfo: { unitWidth: 16 },
+    timeInfo,
     pixelMap: photo.pixelMap,
   });
-  console.log(`gracelens: ${screens[0].name} composition ${JSON.stringify(composition)}`);
+  console.log(`gracelens: ${screens[0].name} composition ${JSON.stringify(composition)} [no subjects given `
+    + `(the platform's detector is a stand-in that finds none): the default centred crop; nothing for the clock `
+    + `to keep clear of]${labels.placeholders()}`);
 
   const whole = { left: 0, top: 0, width: photo.width, height: photo.height };
   const network = g.getAestheticNetworkResultSync(
@@ -38,11 +59,13 @@ function run(photo, outDir) {
   }
   network.rects.forEach((rect, i) => {
     const file = pictures.savePng(pictures.crop(photo.rgba, rect), path.join(outDir, `crop-${screens[i].name}.png`));
-    console.log(`gracelens: ${screens[i].name} crop ${JSON.stringify(rect)} -> ${file}`);
+    console.log(`gracelens: ${screens[i].name} crop ${JSON.stringify(rect)} -> ${file} [from a stored candidate `
+      + 'box of the whole picture, not the aesthetic network]');
   });
 
+  labels.start();
   const clock = g.getAestheticDefaultTimeResultSync({ timeInfo: { unitWidth: 16 }, hash });
-  console.log(`gracelens: default clock for this picture ${JSON.stringify(clock)}`);
+  console.log(`gracelens: default clock for this picture ${JSON.stringify(clock)}${labels.placeholders()}`);
 }
 
 module.exports = { run };

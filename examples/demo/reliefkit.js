@@ -22,7 +22,9 @@ function glyphAndContour(reliefkit, outDir) {
     imagePath: glyph.imageSavePath, meshSaveDir: outDir, meshFileName: 'contour_A',
     xyStep: 1, zStep: 1, thickness: 1, expand2d: 1, expand3dFace: 1, expand3dSide: 1, smoothStep: 1, meshSize: 1,
   });
-  console.log(`reliefkit: contour relief ${relief ? JSON.stringify(relief) : 'failed'}`);
+  // Until the contour triangulation is built, the relief is the image rectangle as two flat triangles.
+  console.log(`reliefkit: contour relief ${relief ? JSON.stringify(relief) : 'failed'} [placeholder until the `
+    + 'contour triangulation is built: a flat rectangle]');
 }
 
 // Depth is read from byte 0 of each pixel, so the brightness goes into R, G and B alike.
