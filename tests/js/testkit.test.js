@@ -42,6 +42,8 @@ test('bad arguments are TypeErrors naming the argument', () => {
     [() => testkit.setDisplaySize('wide', 1), /for width but received wide of type string/],
     [() => testkit.scriptFilter('InstanceDetector', 3), /Expected an object or null for script/],
     [() => testkit.recordCalls('yes'), /Expected a boolean for on/],
+    [() => testkit.encoderOptions({ strideAlign: 0 }), /Expected an alignment from 1 to 4096 for options.strideAlign/],
+    [() => testkit.encoderOptions({ capture: 1 }), /Expected a boolean for options.capture/],
   ];
   for (const [call, message] of cases) assert.throws(call, { name: 'TypeError', message });
 });
@@ -51,4 +53,9 @@ test('a script that cannot become JSON throws and leaves nothing set', () => {
   cyclic.self = cyclic;
   assert.throws(() => testkit.scriptFilter('InstanceDetector', cyclic), TypeError);
   testkit.scriptFilter('InstanceDetector', null);
+});
+
+test('encoder captures start empty after a reset', () => {
+  testkit.encoderOptions({ strideAlign: 64, sliceAlign: 64, capture: true });
+  assert.deepStrictEqual(testkit.encoderCapture(), []);
 });

@@ -4,5 +4,6 @@
 NAPI_MODULE_INIT() {
     testkit::DefineCoreTools(env, exports);
     testkit::DefinePixelMapTools(env, exports);
+    testkit::DefineVideoTools(env, exports);
     return exports;
 }
