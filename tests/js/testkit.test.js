@@ -59,3 +59,15 @@ test('encoder captures start empty after a reset', () => {
   testkit.encoderOptions({ strideAlign: 64, sliceAlign: 64, capture: true });
   assert.deepStrictEqual(testkit.encoderCapture(), []);
 });
+
+test('surfaces and XComponent exports for a module', () => {
+  const id = testkit.createSurface();
+  assert.strictEqual(id, '1001');
+  const fresh = testkit.surface(id);
+  assert.deepStrictEqual([fresh.width, fresh.height, fresh.flushes, fresh.frame.length, fresh.ops], [0, 0, 0, 0, []]);
+  assert.throws(() => testkit.surface('77'), /no surface 77/);
+  const exports = testkit.xcomponentExports({ id: 'preview', width: 112, height: 176 });
+  assert.strictEqual(typeof exports.__NATIVE_XCOMPONENT_OBJ__, 'object');
+  assert.throws(() => testkit.fireXComponent('preview', 'created'), /no component preview with a callback for created/);
+  assert.throws(() => testkit.xcomponentExports({ id: '' }), TypeError);
+});

@@ -5,5 +5,6 @@ NAPI_MODULE_INIT() {
     testkit::DefineCoreTools(env, exports);
     testkit::DefinePixelMapTools(env, exports);
     testkit::DefineVideoTools(env, exports);
+    testkit::DefineWindowTools(env, exports);
     return exports;
 }

@@ -12,9 +12,6 @@
 #include "mesa_driver_pin.h"
 #include "platform/testing.h"
 
-extern "C" const char *__lsan_default_suppressions() { return kMesaLeakSuppressions; }
-extern "C" const char *__asan_default_options() { return kMesaSanitizerOptions; }
-
 namespace {
 
 constexpr EGLint kContextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 3, EGL_NONE};

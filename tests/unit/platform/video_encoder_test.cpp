@@ -251,7 +251,9 @@ TEST_F(VideoEncoderTest, PushRefusesPartialPicturesAndBuffersNotOffered) {
 TEST_F(VideoEncoderTest, FaultedEntryPointsAnswerTheirFailure) {
     pt::InjectFault("OH_VideoEncoder_CreateByMime", {});
     EXPECT_EQ(OH_VideoEncoder_CreateByMime("video/avc"), nullptr);
-    EXPECT_NE(OH_VideoEncoder_CreateByMime("video/avc"), nullptr);  // only the first call fails
+    OH_AVCodec *second = OH_VideoEncoder_CreateByMime("video/avc");  // only the first call fails
+    EXPECT_NE(second, nullptr);
+    OH_VideoEncoder_Destroy(second);
     pt::InjectFault("OH_VideoEncoder_Prepare", {0, 1, 77});
     Layout layout;
     EncodeSession session("video/avc", 96, 160, 1, 1, I420Writer(96, 160, &layout));

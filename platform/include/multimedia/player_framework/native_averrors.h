@@ -15,6 +15,7 @@ typedef enum OH_AVErrCode {
     AV_ERR_UNKNOWN = 5,
     AV_ERR_INVALID_STATE = 8,
     AV_ERR_UNSUPPORT = 9,
+    AV_ERR_EXTEND_LIMIT = 0x7fffffff,  // codes a test injects lie below this
 } OH_AVErrCode;
 
 #ifdef __cplusplus
