@@ -208,12 +208,15 @@ test('default time result', async (t) => {
   });
 
   await t.test('the hash picks the style, the same each time', () => {
-    const expected = { status: 0, coordinate: { x: 0, y: 0, score: 0 }, meshType: 17, fontType: 0, isDof: 0 };
+    // No area: the style-17 clock's column (-1 positions - 1) / 2 = -1, its row 0.
+    const expected = { status: 0, coordinate: { x: -1, y: 0, score: 0 }, meshType: 17, fontType: 6, isDof: 0 };
     assert.deepStrictEqual(g.getAestheticDefaultTimeResultSync({ timeInfo, hash: 7 }), expected);
     assert.deepStrictEqual(g.getAestheticDefaultTimeResultSync({ timeInfo, hash: 7 }), expected);
-    // The hash is taken as unsigned: 2^32 - 2 is 2 modulo 9.
-    assert.strictEqual(g.getAestheticDefaultTimeResultSync({ timeInfo, hash: -2 }).meshType, 12);
-    assert.ok(logged('placeholder AestheticTimeSceneReFined::dealAestheticTimeWithNoSalient', INFO));
+    // The hash is widened with its sign: 2^64 - 2 is 5 modulo 9 (slot 5, style 17) and 4 modulo 10.
+    const negative = g.getAestheticDefaultTimeResultSync({ timeInfo, hash: -2 });
+    assert.strictEqual(negative.meshType, 17);
+    assert.strictEqual(negative.fontType, 5);
+    assert.ok(logged('AestheticTimeScene dealAestheticTimeWithNoSalient: hashValue: 7', INFO));
   });
 
   await t.test('a throwing getter answers undefined', () => {
