@@ -109,3 +109,60 @@ void Metadata::getBodyRectList(std::vector<Rect> &out, bool useSegRect) const {
         out.push_back(segInfo.segRect);
     }
 }
+
+namespace {
+
+// `inner` lies completely inside `outer`.
+bool contains(const Rect &outer, const Rect &inner) {
+    const int64_t outerRight = static_cast<int64_t>(outer.x) + outer.width;
+    const int64_t outerBottom = static_cast<int64_t>(outer.y) + outer.height;
+    return inner.x >= outer.x && inner.y >= outer.y && static_cast<int64_t>(inner.x) + inner.width <= outerRight &&
+           static_cast<int64_t>(inner.y) + inner.height <= outerBottom;
+}
+
+// A head rectangle that already holds a listed face adds nothing; one without area is always kept.
+bool representedInList(const Rect &head, const std::vector<Rect> &list) {
+    if (head.width < 1 || head.height < 1) {
+        return false;
+    }
+    return std::any_of(list.begin(), list.end(), [&](const Rect &listed) { return contains(head, listed); });
+}
+
+void logRects(const char *title, const char *entry, const std::vector<Rect> &rects) {
+    AC_LOGI(title, static_cast<long>(rects.size()));
+    for (const Rect &rect : rects) {
+        AC_LOGI(entry, rect.x, rect.y, rect.width, rect.height);
+    }
+}
+
+}  // namespace
+
+void Metadata::getFaceRectList(std::vector<Rect> &list) const {
+    list.insert(list.end(), animalMetadata.catHeadRects.begin(), animalMetadata.catHeadRects.end());
+    list.insert(list.end(), animalMetadata.dogHeadRects.begin(), animalMetadata.dogHeadRects.end());
+    for (const Face &face : humanMetadata.faces) {
+        list.push_back(headOfFace(face));
+    }
+    for (const Rect &head : humanMetadata.headRects) {
+        if (!representedInList(head, list)) {
+            list.push_back(head);
+        }
+    }
+    for (const Bones &bones : humanMetadata.bones) {
+        list.push_back(headOfSkeleton(bones));
+    }
+    AC_LOGI("Metadata: faces: %{public}lu", static_cast<unsigned long>(list.size()));
+}
+
+void Metadata::printHeadBodyRect() const {
+    AC_LOGI("Metadata : imageType: %{public}d", imageType);
+    std::vector<Rect> rects;
+    getHeadRectList(rects, false);
+    logRects("head rects %{public}ld", "head [%{public}d %{public}d %{public}d %{public}d]", rects);
+    rects.clear();
+    getFaceRectList(rects);
+    logRects("face rects %{public}ld", "face [%{public}d %{public}d %{public}d %{public}d]", rects);
+    rects.clear();
+    getBodyRectList(rects, false);
+    logRects("body rects %{public}ld", "body [%{public}d %{public}d %{public}d %{public}d]", rects);
+}
