@@ -2,76 +2,54 @@
 // them by the kept style, the subject location and the body type.
 #include "aesthetic/clock_refined/aesthetic_time_human_refined_square.h"
 
-#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "aesthetic/clock_core/aesthetic_time_utils.h"
-#include "aesthetic/clock_core/aesthetic_time_utils_ex.h"
-#include "aesthetic/clock_core/clock_number.h"
 #include "aesthetic/clock_refined/refined_candidate_maps.h"
+#include "aesthetic/clock_refined/refined_columns.h"
+#include "aesthetic/clock_refined/refined_request_checks.h"
 #include "aesthetic/interface/aesthetic_log.h"
 
 namespace {
 
+using Self = AestheticTimeHumanReFinedSquare;
+
 constexpr float kOverlapLimit = 0.35f;
 constexpr int32_t kCentreLocation = 1;
 
-const std::vector<int32_t> &plainStyles() {
-    static const std::vector<int32_t> styles = {TIME_TYPE_10, TIME_TYPE_11, TIME_TYPE_12, TIME_TYPE_13,
-                                                TIME_TYPE_14, TIME_TYPE_15, TIME_TYPE_16, TIME_TYPE_17};
-    return styles;
-}
+const refined_columns::ColumnRules kRules = {
+    "AestheticTimeHumanReFinedSquare", TIME_TYPE_17,     false,
+    refined_columns::HashIndex::Plain, Point{2, 5, 0.0}, "AestheticTimeHumanReFinedSquare::dealAestheticTimeMid def11",
+};
 
-bool isCentredStyle(int32_t style) {
-    return style == TIME_TYPE_11 || style == TIME_TYPE_14 || style == TIME_TYPE_15 || style == TIME_TYPE_16;
-}
-
-bool firstInMiddleColumn(const CandidateMap &map, int32_t style) {
-    const auto found = map.find(style);
-    return found != map.end() && !found->second.empty() && found->second.front().xPostion == 1;
-}
-
-bool holds(const CandidateMap &map, int32_t style) {
-    const auto found = map.find(style);
-    return found != map.end() && !found->second.empty();
-}
-
-int32_t pickByHash(const std::vector<int32_t> &styles, int32_t hashValue) {
-    return styles[AestheticTimeUtils::mapHashToRange(clock_number::widenHash(hashValue),
-                                                     static_cast<int32_t>(styles.size()))];
-}
-
-bool hasUsableCrop(const AestheticCompositionData *data) {
-    const Rect &crop = data->compositionResult.cropRect;
-    return static_cast<int64_t>(crop.width) * crop.height >= 1;
-}
+const std::array<refined_columns::MemberBuilder<Self>, 8> kBuilders = {
+    &Self::dealAestheticTimeForTimeType10, &Self::dealAestheticTimeForTimeType11, &Self::dealAestheticTimeForTimeType12,
+    &Self::dealAestheticTimeForTimeType13, &Self::dealAestheticTimeForTimeType14, &Self::dealAestheticTimeForTimeType15,
+    &Self::dealAestheticTimeForTimeType16, &Self::dealAestheticTimeForTimeType17,
+};
 
 }  // namespace
 
 void AestheticTimeHumanReFinedSquare::dealAestheticTime(AestheticCompositionData *data, AestheticTimeResult &result) {
     AC_LOGI("AestheticTimeHumanReFinedSquare, dealAestheticTime");
-    if (data == nullptr || !data->hasTimeInfo || !hasUsableCrop(data) || data->timeInfo.clocks.empty()) {
+    if (!refined_checks::hasClockToPlace(data)) {
         AC_LOGI("AestheticTimeHumanReFinedSquare, hasTimeInfo cropRect clocks error");
         return;
     }
-    BalanceCompositionParams params;
-    params.mask = data->metadata.segInfo.smallMask.data();
-    params.cropRect = data->compositionResult.cropRect;
-    params.pixelMapInfo = data->pixelMapInfo;
-    params.subjectOnly = false;
-    BalanceInfo balance;
-    AestheticTimeUtilsEX::calCompositionBalance(params, &balance);
+    BalanceInfo balance = refined_checks::compositionBalance(*data);
 
     CandidateMap overlapMap;
     CandidateMap iouMap;
     CandidateMap combineMap;
     if (data->metadata.segInfo.status == 0) {
-        AestheticTimeUtils::getOverlapMapWithBalance(data, plainStyles(), overlapMap, &balance, kOverlapLimit);
+        AestheticTimeUtils::getOverlapMapWithBalance(data, refined_maps::styles10To17(), overlapMap, &balance,
+                                                     kOverlapLimit);
     }
     std::vector<Rect> heads;
     AestheticTimeUtils::getHeadsForCalTime(data, heads);
-    AestheticTimeUtils::getIouMapWithBalance(data, plainStyles(), heads, iouMap, &balance);
+    AestheticTimeUtils::getIouMapWithBalance(data, refined_maps::styles10To17(), heads, iouMap, &balance);
     refined_maps::combineByStyle(overlapMap, iouMap, combineMap);
     AC_LOGI("AestheticTimeHumanReFinedSquare, overlap: %{public}d, iou: %{public}d, combine: %{public}d",
             static_cast<int32_t>(overlapMap.size()), static_cast<int32_t>(iouMap.size()),
@@ -129,7 +107,7 @@ bool AestheticTimeHumanReFinedSquare::dealAestheticTimeByFlag(AestheticCompositi
     if (wanted == TIME_TYPE_11) {
         return fixFirstFlag11(data, map, result);
     }
-    if (wanted >= TIME_TYPE_12 && wanted <= TIME_TYPE_17 && holds(map, wanted)) {
+    if (wanted >= TIME_TYPE_12 && wanted <= TIME_TYPE_17 && refined_maps::holds(map, wanted)) {
         getTimeResultByPostion(wanted, map, data, result);
         return true;
     }
@@ -140,12 +118,12 @@ bool AestheticTimeHumanReFinedSquare::dealAestheticTimeByFlag(AestheticCompositi
 bool AestheticTimeHumanReFinedSquare::fixFirstFlag10(AestheticCompositionData *data, CandidateMap &map,
                                                      AestheticTimeResult &result) {
     AC_LOGI("AestheticTimeHumanReFinedSquare::fixFirstFlag10 data->location %{public}d", data->location);
-    if (holds(map, TIME_TYPE_10)) {
+    if (refined_maps::holds(map, TIME_TYPE_10)) {
         AC_LOGI("AestheticTimeHumanReFinedSquare::fixFirstFlag10 10 2");
         getTimeResultByPostion(TIME_TYPE_10, map, data, result);
         return true;
     }
-    if (holds(map, TIME_TYPE_11)) {
+    if (refined_maps::holds(map, TIME_TYPE_11)) {
         AC_LOGI("AestheticTimeHumanReFinedSquare::fixFirstFlag10 11 2");
         getTimeResultByPostion(TIME_TYPE_11, map, data, result);
         return true;
@@ -157,12 +135,12 @@ bool AestheticTimeHumanReFinedSquare::fixFirstFlag10(AestheticCompositionData *d
 bool AestheticTimeHumanReFinedSquare::fixFirstFlag11(AestheticCompositionData *data, CandidateMap &map,
                                                      AestheticTimeResult &result) {
     AC_LOGI("AestheticTimeHumanReFinedSquare::fixFirstFlag11");
-    if (holds(map, TIME_TYPE_11)) {
+    if (refined_maps::holds(map, TIME_TYPE_11)) {
         AC_LOGI("AestheticTimeHumanReFinedSquare::fixFirstFlag11 2");
         getTimeResultByPostion(TIME_TYPE_11, map, data, result);
         return true;
     }
-    if (holds(map, TIME_TYPE_10)) {
+    if (refined_maps::holds(map, TIME_TYPE_10)) {
         getTimeResultByPostion(TIME_TYPE_10, map, data, result);
         return true;
     }
@@ -178,173 +156,42 @@ void AestheticTimeHumanReFinedSquare::getTimeResultByPostion(int32_t style, Cand
     if (found == map.end()) {
         return;
     }
-    const int32_t hashValue = data->metadata.hashValue;
+    const refined_columns::StyleBuilder build = refined_columns::builderOf(*this, kBuilders, data->metadata.hashValue);
     for (ClockResult &candidate : found->second) {
         if (candidate.xPostion != result.xPosition || candidate.yPostion != result.yPosition) {
             continue;
         }
         const int32_t keptFont = result.fontType;
-        switch (style) {
-            case TIME_TYPE_10:
-                dealAestheticTimeForTimeType10(result, candidate, hashValue);
-                break;
-            case TIME_TYPE_11:
-                dealAestheticTimeForTimeType11(result, candidate, hashValue);
-                break;
-            case TIME_TYPE_12:
-                dealAestheticTimeForTimeType12(result, candidate, hashValue);
-                break;
-            case TIME_TYPE_13:
-                dealAestheticTimeForTimeType13(result, candidate, hashValue);
-                break;
-            case TIME_TYPE_14:
-                dealAestheticTimeForTimeType14(result, candidate, hashValue);
-                break;
-            case TIME_TYPE_15:
-                dealAestheticTimeForTimeType15(result, candidate, hashValue);
-                break;
-            case TIME_TYPE_16:
-                dealAestheticTimeForTimeType16(result, candidate, hashValue);
-                break;
-            default:
-                dealAestheticTimeForTimeType17(result, candidate, hashValue);
-                break;
-        }
+        build(style, result, candidate);
         result.fontType = keptFont;
     }
 }
 
 void AestheticTimeHumanReFinedSquare::setAestheticTimeMidType(CandidateMap &map, std::vector<int32_t> &midList,
                                                               std::vector<int32_t> &otherList) {
-    for (const int32_t style : plainStyles()) {
-        if (!holds(map, style)) {
-            continue;
-        }
-        if (isCentredStyle(style)) {
-            if (firstInMiddleColumn(map, style)) {
-                midList.push_back(style);
-            }
-        } else {
-            otherList.push_back(style);
-        }
-    }
+    refined_columns::groupForMiddle(kRules, map, midList, otherList);
 }
 
 void AestheticTimeHumanReFinedSquare::setAestheticTimeLRType(CandidateMap &map, std::vector<int32_t> &sideList,
                                                              std::vector<int32_t> &pairList,
                                                              std::vector<int32_t> &midList) {
-    for (const int32_t style : plainStyles()) {
-        if (!holds(map, style)) {
-            continue;
-        }
-        if (isCentredStyle(style)) {
-            if (firstInMiddleColumn(map, style)) {
-                midList.push_back(style);
-            }
-        } else if (style == TIME_TYPE_12 || style == TIME_TYPE_13) {
-            pairList.push_back(style);
-        } else {
-            sideList.push_back(style);
-        }
-    }
+    refined_columns::groupForSides(kRules, map, sideList, pairList, midList);
 }
 
 void AestheticTimeHumanReFinedSquare::dealAestheticTimeMid(AestheticCompositionData *data, CandidateMap &map,
                                                            AestheticTimeResult &result) {
     AC_LOGI("AestheticTimeHumanReFinedSquare::dealAestheticTimeMid");
-    std::vector<int32_t> midList;
-    std::vector<int32_t> otherList;
-    setAestheticTimeMidType(map, midList, otherList);
     const int32_t hashValue = data->metadata.hashValue;
-    if (!midList.empty()) {
-        const int32_t style = pickByHash(midList, hashValue);
-        AC_LOGI("AestheticTimeHumanReFinedSquare::dealAestheticTimeMid %{public}d", style);
-        ClockResult &first = map[style].front();
-        if (style == TIME_TYPE_15) {
-            dealAestheticTimeForTimeType15(result, first, hashValue);
-        } else if (style == TIME_TYPE_14) {
-            dealAestheticTimeForTimeType14(result, first, hashValue);
-        } else if (style == TIME_TYPE_11) {
-            dealAestheticTimeForTimeType11(result, first, hashValue);
-        } else {
-            dealAestheticTimeForTimeType16(result, first, hashValue);
-        }
-        return;
-    }
-    if (otherList.empty()) {
-        AC_LOGI("AestheticTimeHumanReFinedSquare::dealAestheticTimeMid def11");
-        ClockResult fallback;
-        fallback.coordinate = Point{2, 5, 0.0};
-        fallback.xPostion = 1;
-        fallback.yPostion = 2;
-        dealAestheticTimeForTimeType11(result, fallback, hashValue);
-        return;
-    }
-    const int32_t style = pickByHash(otherList, hashValue);
-    AC_LOGI("AestheticTimeHumanReFinedSquare::dealAestheticTimeMid %{public}d", style);
-    ClockResult &first = map[style].front();
-    if (style == TIME_TYPE_13) {
-        dealAestheticTimeForTimeType13(result, first, hashValue);
-    } else if (style == TIME_TYPE_12) {
-        dealAestheticTimeForTimeType12(result, first, hashValue);
-    } else if (style == TIME_TYPE_10) {
-        dealAestheticTimeForTimeType10(result, first, hashValue);
-    } else {
-        dealAestheticTimeForTimeType17(result, first, hashValue);
-    }
+    refined_columns::middleChoice(kRules, hashValue, map, refined_columns::builderOf(*this, kBuilders, hashValue),
+                                  result);
 }
 
 void AestheticTimeHumanReFinedSquare::dealAestheticTimeLR(AestheticCompositionData *data, CandidateMap &map,
                                                           AestheticTimeResult &result) {
     AC_LOGI("AestheticTimeHumanReFinedSquare::dealAestheticTimeLR");
-    std::vector<int32_t> sideList;
-    std::vector<int32_t> pairList;
-    std::vector<int32_t> midList;
-    setAestheticTimeLRType(map, sideList, pairList, midList);
     const int32_t hashValue = data->metadata.hashValue;
-    if (!sideList.empty()) {
-        const int32_t style = pickByHash(sideList, hashValue);
-        AC_LOGI("AestheticTimeHumanReFinedSquare::dealAestheticTimeLR %{public}d", style);
-        ClockResult &first = map[style].front();
-        if (style == TIME_TYPE_17) {
-            dealAestheticTimeForTimeType17(result, first, hashValue);
-        } else {
-            dealAestheticTimeForTimeType10(result, first, hashValue);
-        }
-        return;
-    }
-    if (!pairList.empty()) {
-        const int32_t style = pickByHash(pairList, hashValue);
-        AC_LOGI("AestheticTimeHumanReFinedSquare::dealAestheticTimeLR %{public}d", style);
-        ClockResult &first = map[style].front();
-        if (style == TIME_TYPE_13) {
-            dealAestheticTimeForTimeType13(result, first, hashValue);
-        } else {
-            dealAestheticTimeForTimeType12(result, first, hashValue);
-        }
-        return;
-    }
-    if (midList.empty()) {
-        AC_LOGI("AestheticTimeHumanReFinedSquare::dealAestheticTimeLR def12");
-        ClockResult fallback;
-        fallback.coordinate = Point{0, 4, 0.0};
-        fallback.xPostion = 0;
-        fallback.yPostion = 2;
-        dealAestheticTimeForTimeType12(result, fallback, hashValue);
-        return;
-    }
-    const int32_t style = pickByHash(midList, hashValue);
-    AC_LOGI("AestheticTimeHumanReFinedSquare::dealAestheticTimeLR %{public}d", style);
-    ClockResult &first = map[style].front();
-    if (style == TIME_TYPE_11) {
-        dealAestheticTimeForTimeType11(result, first, hashValue);
-    } else if (style == TIME_TYPE_14) {
-        dealAestheticTimeForTimeType14(result, first, hashValue);
-    } else if (style == TIME_TYPE_15) {
-        dealAestheticTimeForTimeType15(result, first, hashValue);
-    } else {
-        dealAestheticTimeForTimeType16(result, first, hashValue);
-    }
+    refined_columns::sideChoice(kRules, hashValue, map, refined_columns::builderOf(*this, kBuilders, hashValue),
+                                result);
 }
 
 void AestheticTimeHumanReFinedSquare::logInfo(const CandidateMap &overlapMap, const CandidateMap &iouMap,

@@ -14,7 +14,6 @@ namespace {
 
 // calEachClockIouStatus keeps every candidate up to this share of face coverage.
 constexpr float kFaceIouLimit = 1.0f;
-constexpr float kFaceBound = 1.0f;
 constexpr float kUnsetRatio = 5.0f;
 constexpr int32_t kRightLocation = 2;
 
@@ -111,17 +110,7 @@ void AestheticTimeHumanReFinedSquare::dealAestheticTimeForFaceResults(const std:
                                                                       std::vector<ClockResult> &zeroResults,
                                                                       ClockResult &minResult, int32_t &minStyle,
                                                                       int32_t style) {
-    float bound = kFaceBound;
-    for (const ClockResult &candidate : results) {
-        if (candidate.ratio < bound) {
-            minResult = candidate;
-            minStyle = style;
-            bound = candidate.ratio;
-        }
-        if (candidate.ratio <= 0.0f) {
-            zeroResults.push_back(candidate);
-        }
-    }
+    refined_faces::keepSmallestBelowOne(results, zeroResults, minResult, minStyle, style);
 }
 
 void AestheticTimeHumanReFinedSquare::updateTypeIndex(std::vector<int32_t> &styleList, int32_t style,

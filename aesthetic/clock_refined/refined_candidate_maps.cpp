@@ -7,6 +7,23 @@
 
 namespace refined_maps {
 
+const std::vector<int32_t> &styles10To17() {
+    static const std::vector<int32_t> styles = {TIME_TYPE_10, TIME_TYPE_11, TIME_TYPE_12, TIME_TYPE_13,
+                                                TIME_TYPE_14, TIME_TYPE_15, TIME_TYPE_16, TIME_TYPE_17};
+    return styles;
+}
+
+const std::vector<int32_t> &styles10To18() {
+    static const std::vector<int32_t> styles = {TIME_TYPE_10, TIME_TYPE_11, TIME_TYPE_12, TIME_TYPE_13, TIME_TYPE_14,
+                                                TIME_TYPE_15, TIME_TYPE_16, TIME_TYPE_17, TIME_TYPE_18};
+    return styles;
+}
+
+bool holds(const CandidateMap &map, int32_t style) {
+    const auto found = map.find(style);
+    return found != map.end() && !found->second.empty();
+}
+
 std::vector<int32_t> sortedStyles(const CandidateMap &map) {
     std::vector<int32_t> styles;
     styles.reserve(map.size());

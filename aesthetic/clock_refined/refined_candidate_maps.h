@@ -9,6 +9,13 @@
 
 namespace refined_maps {
 
+// The plain styles 10 to 17, and 10 to 18, ascending.
+const std::vector<int32_t> &styles10To17();
+const std::vector<int32_t> &styles10To18();
+
+// Whether `map` holds at least one candidate of `style`.
+bool holds(const CandidateMap &map, int32_t style);
+
 // The styles of `map`, ascending.
 std::vector<int32_t> sortedStyles(const CandidateMap &map);
 

@@ -7,10 +7,9 @@
 
 namespace refined_faces {
 
-std::vector<Rect> faceRectsOf(const AestheticCompositionData &data) {
+std::vector<Rect> landmarkBoxesOf(const AestheticCompositionData &data) {
     std::vector<Rect> rects;
-    const std::vector<Face> &faces = data.metadata.humanMetadata.faces;
-    for (const Face &face : faces) {
+    for (const Face &face : data.metadata.humanMetadata.faces) {
         if (face.points.empty()) {
             continue;
         }
@@ -30,12 +29,33 @@ std::vector<Rect> faceRectsOf(const AestheticCompositionData &data) {
             rects.push_back(Rect{minX, minY, clock_number::clampToInt(width), clock_number::clampToInt(height)});
         }
     }
+    return rects;
+}
+
+std::vector<Rect> faceRectsOf(const AestheticCompositionData &data) {
+    std::vector<Rect> rects = landmarkBoxesOf(data);
+    const std::vector<Face> &faces = data.metadata.humanMetadata.faces;
     if (rects.empty()) {
         for (const Face &face : faces) {
             rects.push_back(face.rect);
         }
     }
     return rects;
+}
+
+void keepSmallestBelowOne(const std::vector<ClockResult> &results, std::vector<ClockResult> &clear,
+                          ClockResult &minimum, int32_t &minStyle, int32_t style) {
+    float bound = 1.0f;
+    for (const ClockResult &candidate : results) {
+        if (candidate.ratio < bound) {
+            minimum = candidate;
+            minStyle = style;
+            bound = candidate.ratio;
+        }
+        if (candidate.ratio <= 0.0f) {
+            clear.push_back(candidate);
+        }
+    }
 }
 
 }  // namespace refined_faces

@@ -6,6 +6,20 @@
 
 namespace refined_result {
 
+namespace {
+
+void write(int32_t style, const refined_fonts::FontTable &fonts, AestheticTimeResult &result,
+           const ClockResult &candidate, int32_t hashValue) {
+    result.status = 0;
+    result.timeType = style;
+    result.coordinate = candidate.coordinate;
+    result.xPosition = candidate.xPostion;
+    result.yPosition = candidate.yPostion;
+    result.fontType = refined_fonts::pick(fonts, hashValue);
+}
+
+}  // namespace
+
 void fill(const char *owner, int32_t style, const refined_fonts::FontTable &fonts, AestheticTimeResult &result,
           const ClockResult &candidate, int32_t hashValue) {
     AC_LOGI(
@@ -15,12 +29,13 @@ void fill(const char *owner, int32_t style, const refined_fonts::FontTable &font
     const std::string name = std::string(owner) + " dealAestheticTimeForTimeType" + std::to_string(style);
     AC_LOGI("Point name: %{public}s, x: %{public}d, y: %{public}d, score: %{public}f", name.c_str(),
             candidate.coordinate.x, candidate.coordinate.y, candidate.coordinate.score);
-    result.status = 0;
-    result.timeType = style;
-    result.coordinate = candidate.coordinate;
-    result.xPosition = candidate.xPostion;
-    result.yPosition = candidate.yPostion;
-    result.fontType = refined_fonts::pick(fonts, hashValue);
+    write(style, fonts, result, candidate, hashValue);
+}
+
+void fillLoggingHash(const char *owner, int32_t style, const refined_fonts::FontTable &fonts,
+                     AestheticTimeResult &result, const ClockResult &candidate, int32_t hashValue) {
+    AC_LOGI("%{public}s dealAestheticTimeForTimeType%{public}d: hashValue: %{public}d", owner, style, hashValue);
+    write(style, fonts, result, candidate, hashValue);
 }
 
 }  // namespace refined_result

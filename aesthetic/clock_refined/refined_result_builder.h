@@ -10,9 +10,14 @@
 
 namespace refined_result {
 
-// Logs "<owner> dealAestheticTimeForTimeType<style>: hashValue: ..." and the coordinate.
+// Logs "<owner> dealAestheticTimeForTimeType<style>: hashValue: ..." with the candidate's grid position,
+// and the coordinate.
 void fill(const char *owner, int32_t style, const refined_fonts::FontTable &fonts, AestheticTimeResult &result,
           const ClockResult &candidate, int32_t hashValue);
+
+// The same result; logs only "<owner> dealAestheticTimeForTimeType<style>: hashValue: ...".
+void fillLoggingHash(const char *owner, int32_t style, const refined_fonts::FontTable &fonts,
+                     AestheticTimeResult &result, const ClockResult &candidate, int32_t hashValue);
 
 }  // namespace refined_result
 

@@ -1,14 +1,9 @@
-// Least behaviour until the refined animal base and the small-square share (category tables, mask
-// distribution balance, face completion, the small-square animal clock) are built: enough for the module
+// Least behaviour until the small-square share (category tables, mask distribution balance, face
+// completion, the small-square animal clock) is built: enough for the module
 // to answer, logged for dispatch tests.
-#include "aesthetic/clock_refined/aesthetic_time_animal_refined.h"
 #include "aesthetic/clock_refined/aesthetic_time_animal_refined_small_square.h"
 #include "aesthetic/clock_refined/aesthetic_time_human_refined_small_square.h"
 #include "aesthetic/interface/aesthetic_log.h"
-
-void AestheticTimeAnimalReFined::dealAestheticTime(AestheticCompositionData *) {
-    AC_LOGI("placeholder AestheticTimeAnimalReFined::dealAestheticTime");
-}
 
 void AestheticTimeAnimalReFinedSmallSquare::dealAestheticTime(AestheticCompositionData *, AestheticTimeResult &) {
     AC_LOGI("placeholder AestheticTimeAnimalReFinedSmallSquare::dealAestheticTime");

@@ -67,25 +67,31 @@ function run(photo, outDir) {
   const clock = g.getAestheticDefaultTimeResultSync({ timeInfo: { unitWidth: 16 }, hash });
   console.log(`gracelens: default clock for this picture ${JSON.stringify(clock)}${labels.placeholders()}`);
 
-  // The refined human clocks of a square and a small-square screen, styles 10 to 17 on 100-unit cells.
+  // The refined clocks of people on square, small-square and wide screens and of an animal photo on a
+  // square screen, styles 10 to 17 on 100-unit cells.
   const spans = { 10: [2, 4], 11: [4, 2], 12: [4, 2], 13: [4, 2], 14: [4, 3], 15: [4, 3], 16: [4, 4], 17: [2, 4] };
   const allClockLayout = Object.entries(spans).map(([style, [x, y]]) => ({
     clockType: { clockType: Number(style), sizeInfo: { x, y } },
   }));
-  for (const smallFold of [false, true]) {
+  const clockScreens = [
+    { name: 'square', screen: { x: 1600, y: 1600 }, imageType: 0 },
+    { name: 'small-square', screen: { x: 1600, y: 1600 }, imageType: 0, smallFold: true },
+    { name: 'wide', screen: { x: 2560, y: 1600 }, imageType: 0 },
+    { name: 'square animal', screen: { x: 1600, y: 1600 }, imageType: 1 },
+  ];
+  for (const { name, screen, imageType, smallFold = false } of clockScreens) {
     labels.start();
-    const square = g.getAestheticCompositionResultSync({
-      deviceInfo: { x: 1600, y: 1600 },
+    const answer = g.getAestheticCompositionResultSync({
+      deviceInfo: screen,
       pixelMapInfo: { x: photo.width, y: photo.height },
-      metaData: { imageType: 0, hashValue: hash, humanMetadata: { headRects: [] } },
+      metaData: { imageType, hashValue: hash, humanMetadata: { headRects: [] } },
       timeInfo: {
-        unitWidth: 100, unitHeight: 100, areaRect: { x: 0, y: 0, width: 1600, height: 1000 },
+        unitWidth: 100, unitHeight: 100, areaRect: { x: 0, y: 0, width: screen.x, height: 1000 },
         hasComponents: false, timeDesignType: 0, allClockLayout,
       },
       isSmallFold: smallFold,
     });
-    const name = smallFold ? 'small-square' : 'square';
-    console.log(`gracelens: ${name} clock ${JSON.stringify(square.timeResult)} in crop ${JSON.stringify(square.cropRect)}`
+    console.log(`gracelens: ${name} clock ${JSON.stringify(answer.timeResult)} in crop ${JSON.stringify(answer.cropRect)}`
       + `${labels.placeholders()}`);
   }
 }

@@ -31,6 +31,15 @@ inline std::unique_ptr<AestheticCompositionData> request(std::initializer_list<i
     return data;
 }
 
+// Shows each clock's hour part over the clock's whole span, so that the clocks cover what lies below them.
+inline void showWholeClocks(AestheticCompositionData &data) {
+    for (Clock &clock : data.timeInfo.clocks) {
+        const Point span = clock.clockType.sizeInfo;
+        clock.hourConf0 =
+            clock_test::shownPart(0, 0, span.x * data.timeInfo.unitWidth, span.y * data.timeInfo.unitHeight);
+    }
+}
+
 inline ClockResult candidate(float ratio, int32_t x, int32_t y, int32_t column = 0, int32_t row = 0,
                              float flipRatio = 1.0f) {
     ClockResult result;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "aesthetic/clock_core/tests/clock_test_support.h"
 #include "aesthetic/clock_refined/aesthetic_time_scene_refined.h"
@@ -103,7 +104,15 @@ TEST_F(SceneRefinedTest, AnAnimalSegmentationRunsTheAnimalClockFirstThenTheOverl
     data->metadata.segInfo.status = 0;
     data->metadata.segInfo.imageType.x = 2;
     AestheticTimeSceneReFined().dealAestheticTime(data.get());
-    EXPECT_EQ(clock_test::countLines("double AestheticTimeAnimalReFined::dealAestheticTime"), 1u);
+    EXPECT_EQ(clock_test::countLines("AestheticTimeAnimalReFined::dealAestheticTime start"), 1u);
+    // The last result written is the scene's own.
+    std::string lastFill;
+    for (const std::string &line : clock_test::logTexts()) {
+        if (line.find(" dealAestheticTimeForTimeType") != std::string::npos) {
+            lastFill = line;
+        }
+    }
+    EXPECT_EQ(lastFill.rfind("AestheticTimeSceneReFined ", 0), 0u) << lastFill;
     EXPECT_EQ(data->timeResult.status, 0);
     EXPECT_TRUE(data->timeResult.timeType == 11 || data->timeResult.timeType == 14) << data->timeResult.timeType;
     EXPECT_EQ(clock_test::countLines("AestheticTimeSceneReFined, overlap: 2"), 1u);

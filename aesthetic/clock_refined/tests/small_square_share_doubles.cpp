@@ -1,16 +1,8 @@
-// Scripted doubles of the refined animal base and of the small-square share, which the refined clock
-// tests do not exercise: the least behaviour of their module placeholders, the animal base leaving a
-// marker result (style 99) that a later step must overwrite.
-#include "aesthetic/clock_refined/aesthetic_time_animal_refined.h"
+// Scripted doubles of the small-square share, which the refined clock tests do not exercise: the least
+// behaviour of their module placeholders.
 #include "aesthetic/clock_refined/aesthetic_time_animal_refined_small_square.h"
 #include "aesthetic/clock_refined/aesthetic_time_human_refined_small_square.h"
 #include "aesthetic/interface/aesthetic_log.h"
-
-void AestheticTimeAnimalReFined::dealAestheticTime(AestheticCompositionData *data) {
-    AC_LOGI("double AestheticTimeAnimalReFined::dealAestheticTime");
-    data->timeResult.status = 0;
-    data->timeResult.timeType = 99;
-}
 
 void AestheticTimeAnimalReFinedSmallSquare::dealAestheticTime(AestheticCompositionData *, AestheticTimeResult &) {
     AC_LOGI("double AestheticTimeAnimalReFinedSmallSquare::dealAestheticTime");
