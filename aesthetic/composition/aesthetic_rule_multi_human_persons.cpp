@@ -42,7 +42,7 @@ void AestheticRuleMultiHuman::dealAestheticWithoutHead(const Rect &rect, const s
     const float scale = AestheticRuleUtils::getScreenScale(data->deviceInfo, data->pixelMapInfo);
     if (scaledFloor(scale, rect.width) < data->deviceInfo.x) {
         AC_LOGI("AestheticRuleMultiHuman dealAestheticWithoutHead, .width < data->deviceInfo.x");
-        AestheticRuleSingleSalient().dealAestheticRule(data, rect, 0);
+        AestheticRuleSingleSalient().dealAestheticRule(data, rect, BalanceStatus{});
         return;
     }
     if (humans.size() == kTwoPeople && (humans[0].hasBody || humans[1].hasBody)) {

@@ -23,7 +23,7 @@ const std::vector<Call> &calls() { return log(); }
 
 }  // namespace salient_double
 
-void AestheticRuleSingleSalient::dealAestheticRule(AestheticCompositionData *data, Rect subject, int32_t) {
+void AestheticRuleSingleSalient::dealAestheticRule(AestheticCompositionData *data, Rect subject, BalanceStatus) {
     salient_double::record("dealAestheticRule", data, subject, 0.0f);
 }
 
