@@ -58,8 +58,8 @@ void AestheticRuleSingleSalient::handleDeviceRatioCheckForDof(AestheticCompositi
     const int32_t side = h <= w ? data->deviceInfo.x : data->deviceInfo.y;
     const int32_t longest = std::max(w, h);
     // A subject that scales to nothing counts as small.
-    const float q = longest > 0 ? static_cast<float>(side) / static_cast<float>(longest)
-                                : std::numeric_limits<float>::infinity();
+    const float q =
+        longest > 0 ? static_cast<float>(side) / static_cast<float>(longest) : std::numeric_limits<float>::infinity();
     if (q > kSmallSubjectFactor) {
         AC_LOGI("AestheticRuleScene maxlength < device * 1 / 3");
         dealCompleteRuleForDof(data, rect, screenScale);

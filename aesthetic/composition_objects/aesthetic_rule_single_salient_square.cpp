@@ -61,8 +61,7 @@ void AestheticRuleSingleSalientSquare::fixSegRect(AestheticCompositionData *data
     const int64_t left = std::clamp<int64_t>(rect.x, 0, std::max<int64_t>(width, 0));
     const int64_t top = std::clamp<int64_t>(rect.y, 0, std::max<int64_t>(height, 0));
     const int64_t right = std::clamp<int64_t>(static_cast<int64_t>(rect.x) + rect.width, left, std::max(width, left));
-    const int64_t bottom =
-        std::clamp<int64_t>(static_cast<int64_t>(rect.y) + rect.height, top, std::max(height, top));
+    const int64_t bottom = std::clamp<int64_t>(static_cast<int64_t>(rect.y) + rect.height, top, std::max(height, top));
     rect = Rect{static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(right - left),
                 static_cast<int32_t>(bottom - top)};
 }

@@ -32,8 +32,7 @@ void AestheticRuleSingleSalientWide::dealPartialRule(AestheticCompositionData *d
     salient_clip::partialRule(data, subject, scale);
 }
 
-void AestheticRuleSingleSalientWide::dealSmallCompleteRule(AestheticCompositionData *data, Rect subject,
-                                                           float scale) {
+void AestheticRuleSingleSalientWide::dealSmallCompleteRule(AestheticCompositionData *data, Rect subject, float scale) {
     AC_LOGI("AestheticRuleSingleSalientWide dealSmallCompleteRule");
     salient_clip::completeRule(data, subject, scale, salient_clip::kWideTopShare, true);
 }

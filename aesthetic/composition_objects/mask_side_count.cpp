@@ -8,8 +8,7 @@
 
 namespace mask_side_count {
 
-void count(const char *name, const Mask &mask, const Point &image, const Rect &crop, int32_t &left,
-           int32_t &right) {
+void count(const char *name, const Mask &mask, const Point &image, const Rect &crop, int32_t &left, int32_t &right) {
     if (mask.size() < kMaskBytes || image.x < 1 || image.y < 1) {
         return;
     }

@@ -11,8 +11,7 @@ namespace mask_side_count {
 // The crop (image pixels of an image of `image`) maps onto the grid in float; the inner window (first
 // row and column excluded) is clamped into the grid. Adds to `left` and `right`; the middle column
 // counts for neither. `name` prefixes the log line.
-void count(const char *name, const Mask &mask, const Point &image, const Rect &crop, int32_t &left,
-           int32_t &right);
+void count(const char *name, const Mask &mask, const Point &image, const Rect &crop, int32_t &left, int32_t &right);
 
 // MID turns LEFT or RIGHT when one side holds more than twice the other's count (both start at 1).
 int32_t sideOf(const char *name, const Mask &mask, const Point &image, const Rect &crop, int32_t location);

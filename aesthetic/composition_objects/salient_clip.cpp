@@ -64,8 +64,7 @@ Rect defaultCentre(const AestheticCompositionData *data) {
 
 void clipAndWrite(AestheticCompositionData *data, const ClipPara &para, const Rect &scaledSubject) {
     Rect crop{0, 0, data->deviceInfo.x, data->deviceInfo.y};
-    AestheticRuleUtils::clipPixelMapWithAnchor(para, scaledSubject, scaledImage(para.scale, data->pixelMapInfo),
-                                               crop);
+    AestheticRuleUtils::clipPixelMapWithAnchor(para, scaledSubject, scaledImage(para.scale, data->pixelMapInfo), crop);
     keepInside(crop, data->pixelMapInfo);
     data->compositionResult.cropRect = crop;
 }

@@ -24,8 +24,7 @@ Rect defaultCentre(const AestheticCompositionData *data);
 
 // Subject centred horizontally, its top (or its centre, `centreVertically`) at `topShare` of the crop,
 // kept whole where it fits.
-void completeRule(AestheticCompositionData *data, const Rect &rect, float scale, float topShare,
-                  bool centreVertically);
+void completeRule(AestheticCompositionData *data, const Rect &rect, float scale, float topShare, bool centreVertically);
 // Subject centred on both axes, nothing kept whole: for a subject cut by the image border.
 void partialRule(AestheticCompositionData *data, const Rect &rect, float scale);
 // Crop flush with the heavier half's outer edge, vertical as the complete rule.

@@ -1,5 +1,7 @@
 #include "aesthetic/composition_objects/salient_regions.h"
 
+#include <hilog/log.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -43,6 +45,40 @@ Rect imageRectOf(const RectPoint &box, Point imageSize) {
     const float height = static_cast<float>(static_cast<int64_t>(box.y2) - box.y1);
     return Rect{floorToInt32(sx * static_cast<float>(box.x1)), floorToInt32(sy * static_cast<float>(box.y1)),
                 floorToInt32(sx * width), floorToInt32(sy * height)};
+}
+
+// The per-region lines are skipped as a whole when the tag is muted: a mask can hold 131,072 regions.
+bool infoLogged() { return OH_LOG_IsLoggable(AC_LOG_DOMAIN, AC_LOG_TAG, LOG_INFO); }
+
+BalanceStatus balanceOf(const SegEffectResult &seg, Rect rect, bool logged) {
+    const int32_t halfWidth = floorToInt32(static_cast<float>(rect.width) * 0.5f);
+    const Rect leftHalf{rect.x, rect.y, halfWidth, rect.height};
+    const Rect rightHalf{floorToInt32(static_cast<float>(rect.x) + static_cast<float>(rect.width) * 0.5f), rect.y,
+                         halfWidth, rect.height};
+    const uint8_t *mask = seg.smallMask.size() >= kMaskBytes ? seg.smallMask.data() : nullptr;
+    BalanceStatus status;
+    if (seg.imageType.x == kAnimalSubject) {
+        const int32_t leftRow = AestheticTimeUtils::findMaxHeightPoint(mask, leftHalf, kMaskSize).y;
+        const int32_t rightRow = AestheticTimeUtils::findMaxHeightPoint(mask, rightHalf, kMaskSize).y;
+        const int64_t bottom = static_cast<int64_t>(seg.segRect.y) + seg.segRect.height;
+        const int32_t left = toInt32Checked(static_cast<double>(bottom - leftRow));
+        const int32_t right = toInt32Checked(static_cast<double>(bottom - rightRow));
+        if (logged) {
+            AC_LOGI("calSalientBalance animal-- leftRatio: %d, rightRatio: %d", leftRow, rightRow);
+            AC_LOGI("calSalientBalance animal leftRatio: %d, rightRatio: %d", left, right);
+        }
+        status.leftRatio = static_cast<float>(left);
+        status.rightRatio = static_cast<float>(right);
+        status.isBalance = leftRow == rightRow;
+        return status;
+    }
+    status.leftRatio = AestheticTimeUtils::checkOverlap(mask, leftHalf, kMaskSize);
+    status.rightRatio = AestheticTimeUtils::checkOverlap(mask, rightHalf, kMaskSize);
+    if (logged) {
+        AC_LOGI("calSalientBalance leftRatio: %f, rightRatio: %f", status.leftRatio, status.rightRatio);
+    }
+    status.isBalance = std::fabs(status.rightRatio - status.leftRatio) <= kBalanceTolerance;
+    return status;
 }
 
 }  // namespace
@@ -101,32 +137,7 @@ void calSubSalientRect(int row, int col, const std::vector<int> &labels, const i
     }
 }
 
-BalanceStatus calSalientBalance(const SegEffectResult &seg, Rect rect) {
-    const int32_t halfWidth = floorToInt32(static_cast<float>(rect.width) * 0.5f);
-    const Rect leftHalf{rect.x, rect.y, halfWidth, rect.height};
-    const Rect rightHalf{floorToInt32(static_cast<float>(rect.x) + static_cast<float>(rect.width) * 0.5f), rect.y,
-                         halfWidth, rect.height};
-    const uint8_t *mask = seg.smallMask.size() >= kMaskBytes ? seg.smallMask.data() : nullptr;
-    BalanceStatus status;
-    if (seg.imageType.x == kAnimalSubject) {
-        const int32_t leftRow = AestheticTimeUtils::findMaxHeightPoint(mask, leftHalf, kMaskSize).y;
-        const int32_t rightRow = AestheticTimeUtils::findMaxHeightPoint(mask, rightHalf, kMaskSize).y;
-        AC_LOGI("calSalientBalance animal-- leftRatio: %d, rightRatio: %d", leftRow, rightRow);
-        const int64_t bottom = static_cast<int64_t>(seg.segRect.y) + seg.segRect.height;
-        const int32_t left = toInt32Checked(static_cast<double>(bottom - leftRow));
-        const int32_t right = toInt32Checked(static_cast<double>(bottom - rightRow));
-        AC_LOGI("calSalientBalance animal leftRatio: %d, rightRatio: %d", left, right);
-        status.leftRatio = static_cast<float>(left);
-        status.rightRatio = static_cast<float>(right);
-        status.isBalance = leftRow == rightRow;
-        return status;
-    }
-    status.leftRatio = AestheticTimeUtils::checkOverlap(mask, leftHalf, kMaskSize);
-    status.rightRatio = AestheticTimeUtils::checkOverlap(mask, rightHalf, kMaskSize);
-    AC_LOGI("calSalientBalance leftRatio: %f, rightRatio: %f", status.leftRatio, status.rightRatio);
-    status.isBalance = std::fabs(status.rightRatio - status.leftRatio) <= kBalanceTolerance;
-    return status;
-}
+BalanceStatus calSalientBalance(const SegEffectResult &seg, Rect rect) { return balanceOf(seg, rect, true); }
 
 SalientStatus calEachSalientDetails(const SegEffectResult &seg, const int *labelImg, const int *areas,
                                     const std::vector<int> &labels, Point imageSize) {
@@ -156,21 +167,31 @@ SalientStatus calEachSalientDetails(const SegEffectResult &seg, const int *label
         }
     }
 
+    const bool logged = infoLogged();
     SalientStatus status;
     status.balance = calSalientBalance(seg, maskRectOf(overall));
     status.salientNum = static_cast<int32_t>(labels.size());
     int32_t largest = 0;
+    status.areas.reserve(labels.size());
     for (size_t k = 0; k < labels.size(); ++k) {
         const int32_t area = labels[k] > 0 ? areas[labels[k]] : 0;
-        AC_LOGI("calEachSalientDetails: label: %d, area: %d", labels[k], area);
+        if (logged) {
+            AC_LOGI("calEachSalientDetails: label: %d, area: %d", labels[k], area);
+        }
         status.areas.push_back(area);
         if (area > largest) {
             largest = area;
             status.maxIndex = static_cast<int32_t>(k);
         }
     }
+    status.balances.reserve(boxes.size());
+    status.rects.reserve(boxes.size());
+    // Regions one cell wide or high all take the empty rectangle's balance: measured once.
+    const BalanceStatus emptyBalance = balanceOf(seg, Rect{}, false);
     for (const RectPoint &box : boxes) {
-        status.balances.push_back(calSalientBalance(seg, maskRectOf(box)));
+        const Rect maskRect = maskRectOf(box);
+        const bool empty = maskRect.width == 0 && maskRect.height == 0;
+        status.balances.push_back(empty && !logged ? emptyBalance : balanceOf(seg, maskRect, logged));
         status.rects.push_back(imageRectOf(box, imageSize));
     }
     return status;
@@ -181,14 +202,19 @@ SalientStatus calSalientDetails(const SegEffectResult &seg, Point imageSize) {
         return SalientStatus{};
     }
     std::vector<int> labelImg(kMaskBytes, 0);
-    std::vector<int> areas(kMaskBytes, 0);
     std::vector<int> parent{0};
     const TwoPassImageParam param{seg.smallMask.data(), kMaskSide, kMaskSide};
+    const uint8_t *cell = seg.smallMask.data();
     for (int row = 0; row < kMaskSide; ++row) {
-        for (int col = 0; col < kMaskSide; ++col) {
-            updateLabelImg(param, labelImg.data(), parent, row, col);
+        for (int col = 0; col < kMaskSide; ++col, ++cell) {
+            // A background cell keeps label 0: no need to visit it.
+            if (*cell != 0) {
+                updateLabelImg(param, labelImg.data(), parent, row, col);
+            }
         }
     }
+    // Labels never reach the number of parent entries, so the area table needs no more rows than that.
+    std::vector<int> areas(parent.size(), 0);
     for (size_t k = 0; k < parent.size(); ++k) {
         parent[k] = findRootLabel(parent, parent[k]);
     }

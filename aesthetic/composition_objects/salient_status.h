@@ -18,10 +18,10 @@ struct BalanceStatus {
 struct SalientStatus {
     BalanceStatus balance;  // of the bounding box of every subject cell
     int32_t salientNum = 0;
-    int32_t maxIndex = 0;  // the region of the largest area, the first of equal ones
-    std::vector<int32_t> areas;            // in mask cells, ascending label order
-    std::vector<Rect> rects;               // in image pixels
-    std::vector<BalanceStatus> balances;   // of each region's box in mask cells
+    int32_t maxIndex = 0;                 // the region of the largest area, the first of equal ones
+    std::vector<int32_t> areas;           // in mask cells, ascending label order
+    std::vector<Rect> rects;              // in image pixels
+    std::vector<BalanceStatus> balances;  // of each region's box in mask cells
 
     SalientStatus() = default;
     SalientStatus(const SalientStatus &other) = default;

@@ -9,10 +9,10 @@
 namespace salient_union {
 
 struct RegionUnion {
-    Rect rect;            // of the regions of at least 1 x 1; empty when there is none
-    bool fits = false;    // at the cover scale within the screen
-    bool small = false;   // at the cover scale within a third of the screen each way
-    float scale = 1.0f;   // the cover scale
+    Rect rect;           // of the regions of at least 1 x 1; empty when there is none
+    bool fits = false;   // at the cover scale within the screen
+    bool small = false;  // at the cover scale within a third of the screen each way
+    float scale = 1.0f;  // the cover scale
 };
 
 RegionUnion unionOf(const AestheticCompositionData *data, const SalientStatus &status);

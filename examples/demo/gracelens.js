@@ -94,6 +94,26 @@ function run(photo, outDir) {
     console.log(`gracelens: ${name} clock ${JSON.stringify(answer.timeResult)} in crop ${JSON.stringify(answer.cropRect)}`
       + `${labels.placeholders()}`);
   }
+
+  sceneCrop(g, photo, outDir);
+}
+
+// A scene request: the salient regions of the segmentation mask decide the phone crop.
+function sceneCrop(g, photo, outDir) {
+  labels.start();
+  const seg = g.getSegEffectResultSync({ pixelMap: photo.pixelMap, effectName: 'AestheticSeg', cachePath: '/models' });
+  const result = g.getAestheticCompositionResultSync({
+    deviceInfo: screens[0].size,
+    pixelMapInfo: { x: photo.width, y: photo.height },
+    metaData: { imageType: 2, segInfo: { status: seg.status, segRect: seg.segRect, smallMask: seg.smallMask } },
+  });
+  if (!result || result.status !== 0) {
+    console.log(`gracelens: scene crop failed: ${JSON.stringify(result)}`);
+    return;
+  }
+  const file = pictures.savePng(pictures.crop(photo.rgba, result.cropRect), path.join(outDir, 'scene-crop.png'));
+  console.log(`gracelens: scene crop (segmentation from the stand-in matting filter) ` +
+    `${JSON.stringify(result.cropRect)} -> ${file}${labels.placeholders()}`);
 }
 
 module.exports = { run };

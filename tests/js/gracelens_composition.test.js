@@ -114,14 +114,24 @@ test('subject kinds reach their composition class', () => {
   const table = [
     [{ x: 1000, y: 1000 }, { imageType: 1 }, 'AestheticAnimalCompositionSquare'],
     [{ x: 2560, y: 1600 }, { imageType: 4 }, 'AestheticRuleHybridHumanAnimalWide'],
-    [phone, { imageType: 2, segInfo: { status: 0 } }, 'AestheticSceneComposition'],
-    [{ x: 2560, y: 1600 }, { imageType: 7, segInfo: { status: 0 } }, 'AestheticSceneCompositionWide'],
   ];
   for (const [deviceInfo, metaData, owner] of table) {
     testkit.clearLogs();
     g.getAestheticCompositionResultSync(request({ deviceInfo, metaData }));
     const placeholders = texts().filter((text) => text.startsWith('placeholder ') && text.endsWith('::dealAesthetic'));
     assert.deepStrictEqual(placeholders, [`placeholder ${owner}::dealAesthetic`], owner);
+  }
+  // The scene front-ends are built: each logs its own entry.
+  const scenes = [
+    [phone, { imageType: 2, segInfo: { status: 0 } }, 'AestheticSceneComposition'],
+    [{ x: 2560, y: 1600 }, { imageType: 7, segInfo: { status: 0 } }, 'AestheticSceneCompositionWide'],
+    [{ x: 1000, y: 1000 }, { imageType: 7, segInfo: { status: 0 } }, 'AestheticSceneCompositionSquare'],
+  ];
+  for (const [deviceInfo, metaData, owner] of scenes) {
+    testkit.clearLogs();
+    g.getAestheticCompositionResultSync(request({ deviceInfo, metaData }));
+    assert.deepStrictEqual(texts().filter((text) => text.endsWith(' dealAesthetic')), [`${owner} dealAesthetic`], owner);
+    assert.ok(!loggedStart('placeholder '), owner);
   }
   // The human front-ends are built: the thin one reads the request's people.
   testkit.clearLogs();

@@ -1,3 +1,5 @@
+#include "aesthetic/composition_objects/salient_regions.h"
+
 #include <gtest/gtest.h>
 #include <hilog/log.h>
 
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "aesthetic/composition_objects/salient_regions.h"
 #include "aesthetic/interface/aesthetic_log.h"
 #include "scene_test_support.h"
 
@@ -135,8 +136,7 @@ TEST_F(SalientRegionsTest, OneScanBoxPassMatchesThePerRegionPass) {
         for (int32_t y = 0; y < side; ++y) {
             for (int32_t x = 0; x < side; ++x) {
                 if (cell(random) < 35) {
-                    seg.smallMask[static_cast<size_t>(y + round) * kMaskSide + static_cast<size_t>(x + 2 * round)] =
-                        1;
+                    seg.smallMask[static_cast<size_t>(y + round) * kMaskSide + static_cast<size_t>(x + 2 * round)] = 1;
                 }
             }
         }

@@ -122,8 +122,8 @@ TEST_F(SceneRulesTest, SegRectSnapsToABorderWithinOnePercent) {
         Rect snapped;
     };
     const std::vector<Case> cases = {
-        {{40, 30, 100, 100}, {0, 0, 100, 100}},          // x, y at 1 %: to 0, the size kept
-        {{41, 31, 100, 100}, {41, 31, 100, 100}},        // just beyond
+        {{40, 30, 100, 100}, {0, 0, 100, 100}},              // x, y at 1 %: to 0, the size kept
+        {{41, 31, 100, 100}, {41, 31, 100, 100}},            // just beyond
         {{1000, 500, 2960, 2470}, {1000, 500, 3000, 2500}},  // far edges within 1 %: to the border
         {{1000, 500, 2959, 2469}, {1000, 500, 2959, 2469}},
     };
@@ -146,8 +146,8 @@ TEST_F(SceneRulesTest, HeightRatioReplacesTheSharesOnTheTwoDeviceStates) {
         bool replaced;
     };
     const std::vector<Case> cases = {
-        {{690, 1000}, 7, true},  {{700, 1000}, 7, false}, {{690, 1000}, 0, false},
-        {{499, 1000}, 8, true},  {{500, 1000}, 8, false},
+        {{690, 1000}, 7, true}, {{700, 1000}, 7, false}, {{690, 1000}, 0, false},
+        {{499, 1000}, 8, true}, {{500, 1000}, 8, false},
     };
     const Rect subject{1600, 1000, 800, 800};
     for (const Case &c : cases) {
@@ -173,11 +173,18 @@ TEST_F(SceneRulesTest, ForDofPicksTheRuleBySizeBorderAndBalance) {
     const std::vector<Case> cases = {
         {"touches the left border", {0, 1000, 1000, 1000}, {true, 0, 0}, "AestheticRuleSingleSalient dealPartialRule"},
         {"touches the bottom", {1000, 1000, 1000, 2000}, {true, 0, 0}, "AestheticRuleSingleSalient dealPartialRule"},
-        {"wider than the screen, lopsided", {100, 1000, 3000, 1000}, {false, 0.2f, 0.6f},
+        {"wider than the screen, lopsided",
+         {100, 1000, 3000, 1000},
+         {false, 0.2f, 0.6f},
          "AestheticRuleSingleSalient dealBalanceRule"},
-        {"wider than the screen, balanced", {100, 1000, 3000, 1000}, {true, 0.5f, 0.5f},
+        {"wider than the screen, balanced",
+         {100, 1000, 3000, 1000},
+         {true, 0.5f, 0.5f},
          "AestheticRuleSingleSalient::dealCompleteRuleForDof"},
-        {"zero size counts as small", {2000, 1500, 0, 0}, {true, 0, 0}, "AestheticRuleScene maxlength < device * 1 / 3"},
+        {"zero size counts as small",
+         {2000, 1500, 0, 0},
+         {true, 0, 0},
+         "AestheticRuleScene maxlength < device * 1 / 3"},
     };
     for (const Case &c : cases) {
         platform::testing::Reset();
@@ -225,7 +232,7 @@ TEST_F(SceneRulesTest, EnlargementIsCappedAtFour) {
 
 TEST_F(SceneRulesTest, EveryRuleCropIsInsideTheImageWithTheScreensAspect) {
     const std::vector<Point> screens = {kThin, kWide, kSquare};
-    const std::vector<Rect> subjects = {{1600, 1000, 800, 800}, {0, 0, 4000, 3000}, {3990, 2990, 10, 10},
+    const std::vector<Rect> subjects = {{1600, 1000, 800, 800}, {0, 0, 4000, 3000},   {3990, 2990, 10, 10},
                                         {10, 1000, 3900, 200},  {1900, 0, 100, 3000}, {2000, 1500, 1, 1}};
     const std::vector<BalanceStatus> balances = {{true, 0.5f, 0.5f}, {false, 0.1f, 0.7f}, {false, 0.7f, 0.1f}};
     for (const Point &screen : screens) {
@@ -291,8 +298,8 @@ TEST_F(SceneRulesTest, LocationByTheSubjectCentre) {
     };
     // Crop (1000, 0, 1000, 3000): centre 1500, reach 100.
     const std::vector<Case> cases = {
-        {{1300, 0, 100, 10}, 0}, {{1350, 0, 100, 10}, 0}, {{1351, 0, 100, 10}, 1}, {{1500, 0, 0, 10}, 1}, {{1598, 0, 4, 10}, 2},
-        {{1550, 0, 98, 10}, 1},
+        {{1300, 0, 100, 10}, 0}, {{1350, 0, 100, 10}, 0}, {{1351, 0, 100, 10}, 1},
+        {{1500, 0, 0, 10}, 1},   {{1598, 0, 4, 10}, 2},   {{1550, 0, 98, 10}, 1},
     };
     for (const Case &c : cases) {
         auto data = sceneRequest(kWide, kPhoto);

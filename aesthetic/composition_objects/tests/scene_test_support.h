@@ -54,5 +54,4 @@ inline bool contains(const Rect &outer, const Rect &inner) {
            static_cast<int64_t>(inner.y) + inner.height <= static_cast<int64_t>(outer.y) + outer.height;
 }
 
-
 #endif
