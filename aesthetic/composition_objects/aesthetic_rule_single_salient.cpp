@@ -93,18 +93,9 @@ void AestheticRuleSingleSalient::dealAestheticRule(AestheticCompositionData *dat
                                                    BalanceStatus balance) {
     AC_LOGI("AestheticRuleSingleSalient dealAestheticRule");
     getSegRect(data, subject);
-    if (!salient_clip::usable(subject)) {
-        AC_LOGI("AestheticRuleSingleSalient dealAestheticRule empty subject");
-        return;
-    }
-    const float s = AestheticRuleUtils::getScreenScale(data->deviceInfo, data->pixelMapInfo);
-    if (salient_clip::touchesBorder(subject, data->pixelMapInfo)) {
-        dealPartialRule(data, subject, s);
-    } else if (salient_clip::scaledRect(s, subject).width > data->deviceInfo.x && !balance.isBalance) {
-        dealBalanceRule(data, subject, s, balance);
-    } else {
-        dealCompleteRule(data, subject, s);
-    }
+    float s = 1.0f;
+    const salient_clip::SalientRoad road = salient_clip::chooseRoad(data, subject, balance, false, s);
+    salient_clip::dealOnRoad(*this, road, data, subject, s, balance, "AestheticRuleSingleSalient");
 }
 
 void AestheticRuleSingleSalient::dealCompleteRule(AestheticCompositionData *data, Rect subject, float scale) {

@@ -14,18 +14,9 @@ void AestheticRuleSingleSalientSquare::dealAestheticRule(AestheticCompositionDat
     AC_LOGI("AestheticRuleSingleSalientSquare dealAestheticRule");
     fixSegRect(data, subject);
     getSegRect(data, subject);
-    if (!salient_clip::usable(subject)) {
-        AC_LOGI("AestheticRuleSingleSalientSquare dealAestheticRule empty subject");
-        return;
-    }
-    const float s = AestheticRuleUtils::getScreenScale(data->deviceInfo, data->pixelMapInfo);
-    if (salient_clip::touchesBorder(subject, data->pixelMapInfo)) {
-        dealPartialRule(data, subject, s);
-    } else if (salient_clip::scaledRect(s, subject).width > data->deviceInfo.x && !balance.isBalance) {
-        dealBalanceRule(data, subject, s, balance);
-    } else {
-        dealCompleteRule(data, subject, s);
-    }
+    float s = 1.0f;
+    const salient_clip::SalientRoad road = salient_clip::chooseRoad(data, subject, balance, false, s);
+    salient_clip::dealOnRoad(*this, road, data, subject, s, balance, "AestheticRuleSingleSalientSquare");
 }
 
 void AestheticRuleSingleSalientSquare::dealPartialRule(AestheticCompositionData *data, Rect subject, float scale) {

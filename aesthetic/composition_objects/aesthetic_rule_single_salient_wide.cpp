@@ -9,22 +9,13 @@ void AestheticRuleSingleSalientWide::dealAestheticRule(AestheticCompositionData 
                                                        BalanceStatus balance) {
     AC_LOGI("AestheticRuleSingleSalientWide dealAestheticRule");
     getSegRect(data, subject);
-    if (!salient_clip::usable(subject)) {
-        AC_LOGI("AestheticRuleSingleSalientWide dealAestheticRule empty subject");
+    float s = 1.0f;
+    const salient_clip::SalientRoad road = salient_clip::chooseRoad(data, subject, balance, true, s);
+    if (road == salient_clip::SalientRoad::SmallComplete) {
+        dealSmallCompleteRule(data, subject, s);
         return;
     }
-    const float s = AestheticRuleUtils::getScreenScale(data->deviceInfo, data->pixelMapInfo);
-    const Rect scaled = salient_clip::scaledRect(s, subject);
-    if (salient_clip::touchesBorder(subject, data->pixelMapInfo)) {
-        dealPartialRule(data, subject, s);
-    } else if (scaled.width > data->deviceInfo.x && !balance.isBalance) {
-        dealBalanceRule(data, subject, s, balance);
-    } else if (3 * static_cast<int64_t>(scaled.width) <= data->deviceInfo.x &&
-               3 * static_cast<int64_t>(scaled.height) <= data->deviceInfo.y) {
-        dealSmallCompleteRule(data, subject, s);
-    } else {
-        dealCompleteRule(data, subject, s);
-    }
+    salient_clip::dealOnRoad(*this, road, data, subject, s, balance, "AestheticRuleSingleSalientWide");
 }
 
 void AestheticRuleSingleSalientWide::dealPartialRule(AestheticCompositionData *data, Rect subject, float scale) {

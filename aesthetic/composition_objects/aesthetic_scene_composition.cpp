@@ -32,16 +32,10 @@ void AestheticSceneComposition::shiftIntoReducedImage(std::vector<Rect> &rects, 
 
 void AestheticSceneComposition::dealAesthetic(AestheticCompositionData *data) {
     AC_LOGI("AestheticSceneComposition dealAesthetic");
-    if (AestheticRuleUtils::isSimilarAspectRatio(data->deviceInfo, data->pixelMapInfo)) {
-        AC_LOGE("AestheticSceneComposition isSimilarAspectRatio");
-        data->compositionResult.cropRect = salient_clip::defaultCentre(data);
+    if (salient_clip::tookDefaultCentre(data, "AestheticSceneComposition")) {
         return;
     }
     const SegEffectResult &seg = data->metadata.segInfo;
-    if (seg.status != 0) {
-        data->compositionResult.cropRect = salient_clip::defaultCentre(data);
-        return;
-    }
     const Point fullSize = data->isLockScreen ? data->originPixelMapInfo : data->pixelMapInfo;
     SalientStatus status = calSalientDetails(seg, fullSize);
     if (data->isLockScreen) {

@@ -20,16 +20,10 @@ constexpr const char *kName = "AestheticSceneCompositionSquare";
 
 void AestheticSceneCompositionSquare::dealAesthetic(AestheticCompositionData *data) {
     AC_LOGI("AestheticSceneCompositionSquare dealAesthetic");
-    if (AestheticRuleUtils::isSimilarAspectRatio(data->deviceInfo, data->pixelMapInfo)) {
-        AC_LOGE("AestheticSceneCompositionSquare isSimilarAspectRatio");
-        data->compositionResult.cropRect = salient_clip::defaultCentre(data);
+    if (salient_clip::tookDefaultCentre(data, "AestheticSceneCompositionSquare")) {
         return;
     }
     const SegEffectResult &seg = data->metadata.segInfo;
-    if (seg.status != 0) {
-        data->compositionResult.cropRect = salient_clip::defaultCentre(data);
-        return;
-    }
     const SalientStatus status = calSalientDetails(seg, data->pixelMapInfo);
     AC_LOGI("AestheticSceneCompositionSquare salient: num %d", status.salientNum);
     if (status.salientNum >= 2) {

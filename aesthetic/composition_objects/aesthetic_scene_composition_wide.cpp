@@ -11,16 +11,10 @@
 
 void AestheticSceneCompositionWide::dealAesthetic(AestheticCompositionData *data) {
     AC_LOGI("AestheticSceneCompositionWide dealAesthetic");
-    if (AestheticRuleUtils::isSimilarAspectRatio(data->deviceInfo, data->pixelMapInfo)) {
-        AC_LOGE("AestheticSceneCompositionWide isSimilarAspectRatio");
-        data->compositionResult.cropRect = salient_clip::defaultCentre(data);
+    if (salient_clip::tookDefaultCentre(data, "AestheticSceneCompositionWide")) {
         return;
     }
     const SegEffectResult &seg = data->metadata.segInfo;
-    if (seg.status != 0) {
-        data->compositionResult.cropRect = salient_clip::defaultCentre(data);
-        return;
-    }
     const SalientStatus status = calSalientDetails(seg, data->pixelMapInfo);
     AC_LOGI("AestheticSceneCompositionWide salient: num %d", status.salientNum);
     if (status.salientNum >= 2) {

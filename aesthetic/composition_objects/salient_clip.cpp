@@ -62,6 +62,39 @@ Rect defaultCentre(const AestheticCompositionData *data) {
     return AestheticRuleUtils::getCompositionResultWithDefaultCentre(extra);
 }
 
+bool tookDefaultCentre(AestheticCompositionData *data, const char *name) {
+    if (AestheticRuleUtils::isSimilarAspectRatio(data->deviceInfo, data->pixelMapInfo)) {
+        AC_LOGE("%{public}s isSimilarAspectRatio", name);
+        data->compositionResult.cropRect = defaultCentre(data);
+        return true;
+    }
+    if (data->metadata.segInfo.status != 0) {
+        data->compositionResult.cropRect = defaultCentre(data);
+        return true;
+    }
+    return false;
+}
+
+SalientRoad chooseRoad(const AestheticCompositionData *data, const Rect &subject, const BalanceStatus &balance,
+                       bool smallRoad, float &scale) {
+    if (!usable(subject)) {
+        return SalientRoad::None;
+    }
+    scale = AestheticRuleUtils::getScreenScale(data->deviceInfo, data->pixelMapInfo);
+    const Rect scaled = scaledRect(scale, subject);
+    if (touchesBorder(subject, data->pixelMapInfo)) {
+        return SalientRoad::Partial;
+    }
+    if (scaled.width > data->deviceInfo.x && !balance.isBalance) {
+        return SalientRoad::Balance;
+    }
+    if (smallRoad && 3 * static_cast<int64_t>(scaled.width) <= data->deviceInfo.x &&
+        3 * static_cast<int64_t>(scaled.height) <= data->deviceInfo.y) {
+        return SalientRoad::SmallComplete;
+    }
+    return SalientRoad::Complete;
+}
+
 void clipAndWrite(AestheticCompositionData *data, const ClipPara &para, const Rect &scaledSubject) {
     Rect crop{0, 0, data->deviceInfo.x, data->deviceInfo.y};
     AestheticRuleUtils::clipPixelMapWithAnchor(para, scaledSubject, scaledImage(para.scale, data->pixelMapInfo), crop);
