@@ -122,12 +122,25 @@ test('the small square takes up to ten people into its rule, more get the centre
 test('two people given only as bodies on a square screen', async (t) => {
   const bodies = { imageType: 0, humanMetadata: { humanRects: [rect(500, 500, 800, 2400), rect(2000, 500, 800, 2400)] } };
   await t.test('take the scene rule after a segmentation', () => {
+    // The segmentation mask shows the two bodies (image pixels / 4000 x 512 across, / 3000 x 512 down).
+    const smallMask = new Array(512 * 512).fill(0);
+    for (const [left, right] of [[64, 166], [256, 358]]) {
+      for (let y = 86; y < 494; ++y) {
+        smallMask.fill(255, y * 512 + left, y * 512 + right);
+      }
+    }
     const result = g.getAestheticCompositionResultSync(request(screens.square,
-      { ...bodies, segInfo: { status: 0, segRect: rect(500, 500, 2300, 2400) } }));
+      { ...bodies, segInfo: { status: 0, segRect: rect(500, 500, 2300, 2400), smallMask } }));
     assert.strictEqual(result.status, 0);
     assert.ok(logged('AestheticRuleMultiHumanSquare dealAesthetic, size: 2'));
-    assert.ok(lines().some((l) => l.text.includes('AestheticSceneCompositionSquare')));
+    assert.ok(logged('AestheticSceneCompositionSquare salient: num 2'));
     assertInsideWithScreenAspect(result.cropRect, screens.square.deviceInfo);
+  });
+  await t.test('with an empty segmentation mask the scene rule leaves no crop: status -1', () => {
+    const result = g.getAestheticCompositionResultSync(request(screens.square,
+      { ...bodies, segInfo: { status: 0, segRect: rect(500, 500, 2300, 2400) } }));
+    assert.deepStrictEqual(result, { status: -1 });
+    assert.ok(logged('AestheticSceneCompositionSquare salient: num 0'));
   });
   await t.test('without one the crop stays empty and the final clamp centres it', async () => {
     const result = await g.getAestheticCompositionResult(request(screens.square, bodies));
