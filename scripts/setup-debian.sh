@@ -23,6 +23,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang-format plasma-workspace-wallpapers
     # a comma-decimal locale, so the tests can prove files are written locale-independently
     locales-all
+    # the libFuzzer targets (ENABLE_FUZZING) are built with clang
+    clang
 )
 
 missing=()
