@@ -42,23 +42,38 @@ inline float coveredShare(const Rect &target, const Rect &part) {
     return static_cast<float>(static_cast<double>(intersectionArea(target, part)) / static_cast<double>(partArea));
 }
 
-inline float largestShare(const std::vector<Rect> &targets, const std::vector<Rect> &parts) {
+// The largest share of any of `parts` that one of `targets` covers; ranges of rectangles.
+template <typename Targets, typename Parts>
+float largestShare(const Targets &targets, const Parts &parts) {
     float largest = 0.0f;
-    for (const Rect &target : targets) {
-        for (const Rect &part : parts) {
-            largest = std::max(largest, coveredShare(target, part));
+    for (const Rect &part : parts) {
+        // A part without area has no share to cover.
+        const int64_t partArea = areaOf(part);
+        if (partArea < 1) {
+            continue;
         }
+        for (const Rect &target : targets) {
+            const double covered = static_cast<double>(intersectionArea(target, part));
+            largest = std::max(largest, static_cast<float>(covered / static_cast<double>(partArea)));
+        }
+    }
+    return largest;
+}
+
+// The largest `cover(rect)` over `rects`, 0 for none.
+template <typename Rects, typename Cover>
+float largestCover(const Rects &rects, Cover cover) {
+    float largest = 0.0f;
+    for (const Rect &rect : rects) {
+        largest = std::max(largest, cover(rect));
     }
     return largest;
 }
 
 inline float largestOverlap(const uint8_t *mask, const std::vector<Rect> &rects) {
     const Point maskSize{kMaskSide, kMaskSide, 0.0};
-    float largest = 0.0f;
-    for (const Rect &rect : rects) {
-        largest = std::max(largest, EachClockCalculation::checkOverlap(mask, rect, maskSize));
-    }
-    return largest;
+    return largestCover(rects,
+                        [&](const Rect &rect) { return EachClockCalculation::checkOverlap(mask, rect, maskSize); });
 }
 
 }  // namespace part_cover

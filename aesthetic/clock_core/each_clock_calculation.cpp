@@ -3,17 +3,19 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "aesthetic/clock_core/clock_number.h"
 #include "aesthetic/clock_core/clock_part_cover.h"
+#include "aesthetic/clock_core/mask_cover_table.h"
 #include "aesthetic/composition/checked_convert.h"
 #include "aesthetic/interface/aesthetic_log.h"
 #include "aesthetic/interface/records/composition_data.h"
 
 using clock_number::clampToInt;
-using part_cover::largestOverlap;
+using part_cover::largestCover;
 using part_cover::largestShare;
 
 namespace {
@@ -56,6 +58,64 @@ bool sameCell(const Point &a, const Point &b) { return a.x == b.x && a.y == b.y;
 
 Rect movedTo(const Rect &rect, int64_t y) { return makeRect(rect.x, y, rect.width, rect.height); }
 
+// A part's offset and size scaled into one space.
+Rect scaledLayout(const ClockLayout &layout, const TimeRectParameter &param) {
+    return Rect{floorProduct(param.scale.x, layout.offset.x), floorProduct(param.scale.y, layout.offset.y),
+                floorProduct(param.scale.x, layout.size.width), floorProduct(param.scale.y, layout.size.height)};
+}
+
+// A scaled part placed on the clock rectangle.
+Rect placedAt(const Rect &clockRect, const Rect &scaled) {
+    return makeRect(static_cast<int64_t>(clockRect.x) + scaled.x, static_cast<int64_t>(clockRect.y) + scaled.y,
+                    scaled.width, scaled.height);
+}
+
+// The layout of each entry of the detail list; none for the band, which the grid gives.
+const ClockLayout *layoutOf(const Clock &clock, size_t detail) {
+    switch (detail) {
+        case DETAIL_HOUR0:
+            return &clock.hourConf0;
+        case DETAIL_HOUR1:
+            return &clock.hourConf1;
+        case DETAIL_MINUTE0:
+            return &clock.minuteConf0;
+        case DETAIL_MINUTE1:
+            return &clock.minuteConf1;
+        case DETAIL_DATE:
+            return &clock.dateConf;
+        case DETAIL_WEEK:
+            return &clock.weekConf;
+        case DETAIL_LUNAR:
+            return &clock.lunarConf;
+        default:
+            return nullptr;
+    }
+}
+
+// The checks shared by both ways of counting subject cells: `count` only sees a rectangle with cells that
+// lies inside the mask.
+template <typename Count>
+float overlapShare(const Rect &rect, Point size, bool hasMask, Count count) {
+    if (rect.height < 1 || rect.width < 1) {
+        return 0.0f;
+    }
+    if (!hasMask || size.x < 1 || size.y < 1) {
+        return 1.0f;
+    }
+    // A rectangle left of, above or across the right edge would read before the mask or wrap into the
+    // next row: it counts as fully covered.
+    if (rect.x < 0 || rect.y < 0 || static_cast<int64_t>(rect.x) + rect.width > size.x) {
+        return 1.0f;
+    }
+    if (bottomOf(rect) > size.y) {
+        AC_LOGE("checkOverlap error, index > length");
+        return 1.0f;
+    }
+    const int64_t subject = count(rect);
+    const int64_t all = static_cast<int64_t>(rect.width) * rect.height;
+    return static_cast<float>(static_cast<double>(subject) / static_cast<double>(all));
+}
+
 }  // namespace
 
 EachClockCalculation::EachClockCalculation(const TimeMeshInfo &meshInfo, const Clock &clockToScore,
@@ -96,32 +156,44 @@ Rect EachClockCalculation::calClockLayoutRect(Rect clockRect, const ClockLayout 
     if (!layout.isShow) {
         return Rect{};
     }
-    return makeRect(static_cast<int64_t>(clockRect.x) + floorProduct(param.scale.x, layout.offset.x),
-                    static_cast<int64_t>(clockRect.y) + floorProduct(param.scale.y, layout.offset.y),
-                    floorProduct(param.scale.x, layout.size.width), floorProduct(param.scale.y, layout.size.height));
+    return placedAt(clockRect, scaledLayout(layout, param));
 }
 
 std::vector<Rect> EachClockCalculation::calClockDetailRectList(Rect clockRect, const Clock &clockToScore,
                                                                const TimeRectParameter &param) const {
-    return {
-        calClockLayoutRect(clockRect, clockToScore.hourConf0, param),
-        calClockLayoutRect(clockRect, clockToScore.hourConf1, param),
-        calClockLayoutRect(clockRect, clockToScore.minuteConf0, param),
-        calClockLayoutRect(clockRect, clockToScore.minuteConf1, param),
-        calComponentsRect(clockRect, param),
-        calClockLayoutRect(clockRect, clockToScore.dateConf, param),
-        calClockLayoutRect(clockRect, clockToScore.weekConf, param),
-        calClockLayoutRect(clockRect, clockToScore.lunarConf, param),
-    };
+    ClockDetailRects details;
+    detailRectsOf(clockRect, clockToScore, param, details);
+    return std::vector<Rect>(details.begin(), details.end());
+}
+
+ClockPartScale EachClockCalculation::partScaleOf(const Clock &clockToScore, const TimeRectParameter &param) {
+    ClockPartScale scale;
+    for (size_t i = 0; i < kDetailCount; ++i) {
+        const ClockLayout *layout = layoutOf(clockToScore, i);
+        if (layout != nullptr && layout->isShow) {
+            scale.placement[i] = scaledLayout(*layout, param);
+            scale.shown[i] = true;
+        }
+    }
+    return scale;
+}
+
+void EachClockCalculation::detailRectsOf(Rect clockRect, const Clock &clockToScore, const TimeRectParameter &param,
+                                         ClockDetailRects &details) const {
+    detailRectsOf(clockRect, partScaleOf(clockToScore, param), param, details);
+}
+
+void EachClockCalculation::detailRectsOf(Rect clockRect, const ClockPartScale &scale, const TimeRectParameter &param,
+                                         ClockDetailRects &details) const {
+    for (size_t i = 0; i < kDetailCount; ++i) {
+        details[i] = scale.shown[i] ? placedAt(clockRect, scale.placement[i]) : Rect{};
+    }
+    details[DETAIL_BAND] = calComponentsRect(clockRect, param);
 }
 
 ClockDetailMap EachClockCalculation::getClockMap(const std::vector<Rect> &details) const {
     ClockDetailMap map;
-    if (details.size() < kDetailCount) {
-        AC_LOGE(
-            "EachClockCalculation::getClockMap, clockRefinedList error, hasComponents: %{public}d,"
-            "clockRefinedList.size(): %{public}lu",
-            hasComponents ? 1 : 0, static_cast<unsigned long>(details.size()));
+    if (!hasAllDetails(details)) {
         return map;
     }
     for (size_t i = 0; i < kDetailCount; ++i) {
@@ -130,11 +202,20 @@ ClockDetailMap EachClockCalculation::getClockMap(const std::vector<Rect> &detail
     return map;
 }
 
-std::vector<Rect> EachClockCalculation::getFlipRectsForClockType11(const std::vector<Rect> &details,
-                                                                   const ClockDetailMap &map) {
-    const int64_t top = map.at(CLOCK_SHOW_HOUR0).y;
-    const int64_t bottom = bottomOf(map.at(CLOCK_SHOW_LUNAR));
-    std::vector<Rect> flipped;
+bool EachClockCalculation::hasAllDetails(const std::vector<Rect> &details) const {
+    if (details.size() >= kDetailCount) {
+        return true;
+    }
+    AC_LOGE(
+        "EachClockCalculation::getClockMap, clockRefinedList error, hasComponents: %{public}d,"
+        "clockRefinedList.size(): %{public}lu",
+        hasComponents ? 1 : 0, static_cast<unsigned long>(details.size()));
+    return false;
+}
+
+void EachClockCalculation::flipRectsForClockType11(const ClockDetailRects &details, ClockFlipRects &flipped) {
+    const int64_t top = details[DETAIL_HOUR0].y;
+    const int64_t bottom = bottomOf(details[DETAIL_LUNAR]);
     for (const Rect &detail : details) {
         if (detail.y == top) {
             flipped.push_back(movedTo(detail, bottom - detail.height));
@@ -143,19 +224,16 @@ std::vector<Rect> EachClockCalculation::getFlipRectsForClockType11(const std::ve
             flipped.push_back(movedTo(detail, top));
         }
     }
-    return flipped;
 }
 
-std::vector<Rect> EachClockCalculation::getFlipRectsForClockType14(const std::vector<Rect> & /* details */,
-                                                                   const ClockDetailMap &map) {
-    const Rect &hour0 = map.at(CLOCK_SHOW_HOUR0);
-    const Rect &date = map.at(CLOCK_SHOW_DATE);
-    const Rect &week = map.at(CLOCK_SHOW_WEEK);
-    const Rect &lunar = map.at(CLOCK_SHOW_LUNAR);
+void EachClockCalculation::flipRectsForClockType14(const ClockDetailRects &details, ClockFlipRects &flipped) {
+    const Rect &hour0 = details[DETAIL_HOUR0];
+    const Rect &date = details[DETAIL_DATE];
+    const Rect &week = details[DETAIL_WEEK];
+    const Rect &lunar = details[DETAIL_LUNAR];
     const int64_t lunarBottom = bottomOf(lunar);
-    std::vector<Rect> flipped;
-    for (ClockShowType digit : {CLOCK_SHOW_HOUR0, CLOCK_SHOW_HOUR1, CLOCK_SHOW_MINUTE0, CLOCK_SHOW_MINUTE1}) {
-        const Rect &rect = map.at(digit);
+    for (size_t digit : {DETAIL_HOUR0, DETAIL_HOUR1, DETAIL_MINUTE0, DETAIL_MINUTE1}) {
+        const Rect &rect = details[digit];
         flipped.push_back(movedTo(rect, lunarBottom - rect.height));
     }
     // The info lines keep their spacing, the week line on hour 0's top.
@@ -165,27 +243,37 @@ std::vector<Rect> EachClockCalculation::getFlipRectsForClockType14(const std::ve
     flipped.push_back(movedTo(date, dateY));
     flipped.push_back(movedTo(week, weekY));
     flipped.push_back(movedTo(lunar, lunarY));
-    return flipped;
 }
 
-std::vector<Rect> EachClockCalculation::getFlipRectsForClockType15(const std::vector<Rect> & /* details */,
-                                                                   const ClockDetailMap &map) {
-    const Rect &hour0 = map.at(CLOCK_SHOW_HOUR0);
-    const Rect &hour1 = map.at(CLOCK_SHOW_HOUR1);
-    const Rect &minute0 = map.at(CLOCK_SHOW_MINUTE0);
-    const Rect &minute1 = map.at(CLOCK_SHOW_MINUTE1);
-    const Rect &date = map.at(CLOCK_SHOW_DATE);
-    const Rect &week = map.at(CLOCK_SHOW_WEEK);
-    const Rect &lunar = map.at(CLOCK_SHOW_LUNAR);
+void EachClockCalculation::flipRectsForClockType15(const ClockDetailRects &details, ClockFlipRects &flipped) {
+    const Rect &hour0 = details[DETAIL_HOUR0];
+    const Rect &hour1 = details[DETAIL_HOUR1];
+    const Rect &minute0 = details[DETAIL_MINUTE0];
+    const Rect &minute1 = details[DETAIL_MINUTE1];
+    const Rect &date = details[DETAIL_DATE];
     // The digits move down together until minute 0 ends where the date ended.
     const int64_t minute0Y = bottomOf(date) - minute0.height;
     const int64_t hour1Y = minute0Y + (static_cast<int64_t>(hour1.y) - minute0.y);
     const int64_t hour0Y = hour1Y + (static_cast<int64_t>(hour0.y) - hour1.y);
     const int64_t minute1Y = hour1Y + (static_cast<int64_t>(minute1.y) - hour1.y);
-    return {
-        movedTo(hour0, hour0Y), movedTo(hour1, hour1Y), movedTo(minute0, minute0Y), movedTo(minute1, minute1Y),
-        movedTo(date, hour1.y), movedTo(week, hour1.y), movedTo(lunar, hour1.y),
-    };
+    flipped.push_back(movedTo(hour0, hour0Y));
+    flipped.push_back(movedTo(hour1, hour1Y));
+    flipped.push_back(movedTo(minute0, minute0Y));
+    flipped.push_back(movedTo(minute1, minute1Y));
+    for (size_t info : {DETAIL_DATE, DETAIL_WEEK, DETAIL_LUNAR}) {
+        flipped.push_back(movedTo(details[info], hour1.y));
+    }
+}
+
+void EachClockCalculation::flipRectsOf(int32_t clockType, const ClockDetailRects &details, ClockFlipRects &flipped) {
+    flipped.count = 0;
+    if (clockType == TIME_TYPE_14) {
+        flipRectsForClockType14(details, flipped);
+    } else if (clockType == TIME_TYPE_15) {
+        flipRectsForClockType15(details, flipped);
+    } else {
+        flipRectsForClockType11(details, flipped);
+    }
 }
 
 std::vector<Rect> EachClockCalculation::getFlipRects(const std::vector<Rect> &details, int32_t clockType) const {
@@ -194,47 +282,39 @@ std::vector<Rect> EachClockCalculation::getFlipRects(const std::vector<Rect> &de
         AC_LOGI("EachClockCalculation::getFlipRects, clockType: %{public}d, do not support", clockType);
         return {};
     }
-    const ClockDetailMap map = getClockMap(details);
-    if (map.empty()) {
+    if (!hasAllDetails(details)) {
         return {};
     }
-    if (clockType == TIME_TYPE_14) {
-        return getFlipRectsForClockType14(details, map);
-    }
-    if (clockType == TIME_TYPE_15) {
-        return getFlipRectsForClockType15(details, map);
-    }
-    return getFlipRectsForClockType11(details, map);
+    return mirroredDetails(clockType, details);
+}
+
+std::vector<Rect> EachClockCalculation::mirroredDetails(int32_t clockType, const std::vector<Rect> &details) {
+    ClockDetailRects fixed;
+    std::copy_n(details.begin(), kDetailCount, fixed.begin());
+    ClockFlipRects flipped;
+    flipRectsOf(clockType, fixed, flipped);
+    return std::vector<Rect>(flipped.begin(), flipped.end());
 }
 
 float EachClockCalculation::checkOverlap(const uint8_t *mask, Rect rect, Point size) {
-    if (rect.height < 1 || rect.width < 1) {
-        return 0.0f;
-    }
-    if (mask == nullptr || size.x < 1 || size.y < 1) {
-        return 1.0f;
-    }
-    // A rectangle left of, above or across the right edge would read before the mask or wrap into the
-    // next row: it counts as fully covered.
-    if (rect.x < 0 || rect.y < 0 || static_cast<int64_t>(rect.x) + rect.width > size.x) {
-        return 1.0f;
-    }
-    if (bottomOf(rect) > size.y) {
-        AC_LOGE("checkOverlap error, index > length");
-        return 1.0f;
-    }
-    int64_t subject = 0;
-    for (int32_t row = rect.y; row < rect.y + rect.height; ++row) {
-        const uint8_t *cells = mask + static_cast<size_t>(row) * static_cast<size_t>(size.x) + rect.x;
-        // A row holds at most size.x cells: a 32-bit count per row lets the loop vectorise.
-        uint32_t rowSubject = 0;
-        for (int32_t column = 0; column < rect.width; ++column) {
-            rowSubject += cells[column] != 0 ? 1u : 0u;
+    return overlapShare(rect, size, mask != nullptr, [&](const Rect &inside) {
+        int64_t subject = 0;
+        for (int32_t row = inside.y; row < inside.y + inside.height; ++row) {
+            const uint8_t *cells = mask + static_cast<size_t>(row) * static_cast<size_t>(size.x) + inside.x;
+            // A row holds at most size.x cells: a 32-bit count per row lets the loop vectorise.
+            uint32_t rowSubject = 0;
+            for (int32_t column = 0; column < inside.width; ++column) {
+                rowSubject += cells[column] != 0 ? 1u : 0u;
+            }
+            subject += rowSubject;
         }
-        subject += rowSubject;
-    }
-    const int64_t all = static_cast<int64_t>(rect.width) * rect.height;
-    return static_cast<float>(static_cast<double>(subject) / static_cast<double>(all));
+        return subject;
+    });
+}
+
+float EachClockCalculation::checkOverlap(const MaskCoverTable &table, Rect rect) {
+    return overlapShare(rect, kMaskSize, table.hasMask(),
+                        [&](const Rect &inside) { return table.subjectCells(inside); });
 }
 
 bool EachClockCalculation::hasFlippedLayout() const {
@@ -244,29 +324,51 @@ bool EachClockCalculation::hasFlippedLayout() const {
     return mirrored && !hasComponents && !isSignAndVisible;
 }
 
+template <typename Cover>
+float EachClockCalculation::overlapAt(Point cell, const TimeRectParameter &maskParam, const ClockPartScale &scale,
+                                      Cover cover, float &clockRectOverlap, float &flipOverlap) const {
+    const Rect clockRect = calTimeRect(cell, maskParam);
+    clockRectOverlap = cover(clockRect);
+    ClockDetailRects details;
+    detailRectsOf(clockRect, scale, maskParam, details);
+    if (hasFlippedLayout()) {
+        ClockFlipRects flipped;
+        flipRectsOf(clock->clockType.clockType, details, flipped);
+        flipOverlap = largestCover(flipped, cover);
+    }
+    return largestCover(details, cover);
+}
+
 float EachClockCalculation::calClockOverlap(Point cell, const TimeRectParameter &maskParam, const uint8_t *mask,
                                             float &clockRectOverlap, float &flipOverlap) const {
-    const Rect clockRect = calTimeRect(cell, maskParam);
-    clockRectOverlap = checkOverlap(mask, clockRect, kMaskSize);
-    const std::vector<Rect> details = calClockDetailRectList(clockRect, *clock, maskParam);
-    if (hasFlippedLayout()) {
-        flipOverlap = largestOverlap(mask, getFlipRects(details, clock->clockType.clockType));
-    }
-    return largestOverlap(mask, details);
+    return overlapAt(
+        cell, maskParam, partScaleOf(*clock, maskParam),
+        [mask](const Rect &rect) { return checkOverlap(mask, rect, kMaskSize); }, clockRectOverlap, flipOverlap);
 }
 
 float EachClockCalculation::calClockIou(Point cell, const TimeRectParameter &imageParam, const std::vector<Rect> &rects,
                                         float &flipResult) const {
-    const std::vector<Rect> details = calClockDetailRectList(calTimeRect(cell, imageParam), *clock, imageParam);
+    ClockDetailRects details;
+    detailRectsOf(calTimeRect(cell, imageParam), *clock, imageParam, details);
+    ClockFlipRects flipped;
     if (hasFlippedLayout()) {
-        flipResult = largestShare(rects, getFlipRects(details, clock->clockType.clockType));
+        flipRectsOf(clock->clockType.clockType, details, flipped);
+        flipResult = largestShare(rects, flipped);
     }
     return largestShare(rects, details);
 }
 
 void EachClockCalculation::calEachClockAllPositionInfo(const TimeRectParameter &maskParam,
                                                        const TimeRectParameter &imageParam, const SegEffectResult &seg,
-                                                       EachClockAllPositionInfo &out) const {
+                                                       EachClockAllPositionInfo &out,
+                                                       const MaskCoverTable *table) const {
+    // The request's table, or one of this style's own (a caller that scores a single style).
+    std::unique_ptr<MaskCoverTable> ownTable;
+    if (table == nullptr && seg.status == 0) {
+        ownTable = std::make_unique<MaskCoverTable>(seg.smallMask.data());
+        table = ownTable.get();
+    }
+    const auto maskCover = [table](const Rect &rect) { return checkOverlap(*table, rect); };
     const std::vector<Point> preferable = getPreferableLocation();
     const Point bottomCenter = getBottomPreferableLocation()[1];
     std::vector<Rect> bodies;
@@ -276,6 +378,12 @@ void EachClockCalculation::calEachClockAllPositionInfo(const TimeRectParameter &
         getHeadsRectFromDiffClock(heads);
     }
     const int32_t style = clock->clockType.clockType;
+    const bool flips = hasFlippedLayout();
+    const ClockPartScale maskScale = partScaleOf(*clock, maskParam);
+    const ClockPartScale imageScale = partScaleOf(*clock, imageParam);
+    // The image-space parts of a cell serve both the head and the body measures.
+    ClockDetailRects imageDetails;
+    ClockFlipRects imageFlipped;
     for (int32_t column = 0; column < widthSize; ++column) {
         for (int32_t row = 0; row < heightSize; ++row) {
             EachClockEachPositionInfo candidate;
@@ -284,11 +392,17 @@ void EachClockCalculation::calEachClockAllPositionInfo(const TimeRectParameter &
             if (seg.status != 0) {
                 candidate.overlap = 1.0f;
             } else {
-                candidate.overlap = calClockOverlap(candidate.coord, maskParam, seg.smallMask.data(),
-                                                    candidate.allOverlap, candidate.flipOverlap);
+                candidate.overlap = overlapAt(candidate.coord, maskParam, maskScale, maskCover, candidate.allOverlap,
+                                              candidate.flipOverlap);
             }
-            candidate.iou = calClockIou(candidate.coord, imageParam, heads, candidate.flipIou);
-            candidate.bodyIou = calClockIou(candidate.coord, imageParam, bodies, candidate.flipBodyIou);
+            detailRectsOf(calTimeRect(candidate.coord, imageParam), imageScale, imageParam, imageDetails);
+            if (flips) {
+                flipRectsOf(style, imageDetails, imageFlipped);
+                candidate.flipIou = largestShare(heads, imageFlipped);
+                candidate.flipBodyIou = largestShare(bodies, imageFlipped);
+            }
+            candidate.iou = largestShare(heads, imageDetails);
+            candidate.bodyIou = largestShare(bodies, imageDetails);
             calEachClocMarkInfo(out, candidate);
             candidate.isBottomCenter = sameCell(candidate.coord, bottomCenter);
             if (isInPreferableList(preferable, candidate.coord)) {

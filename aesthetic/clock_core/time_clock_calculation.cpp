@@ -10,6 +10,7 @@
 
 #include "aesthetic/clock_core/clock_number.h"
 #include "aesthetic/clock_core/filtered_clock_info.h"
+#include "aesthetic/clock_core/mask_cover_table.h"
 #include "aesthetic/composition/checked_convert.h"
 #include "aesthetic/interface/aesthetic_log.h"
 #include "aesthetic/interface/records/composition_data.h"
@@ -160,13 +161,15 @@ AllClockPositionInfo TimeClockCalculation::calAllClockInfo(const SegEffectResult
         AC_LOGE("TimeClockCalculation, calAllClockInfo without a clock grid: no candidates");
         return result;
     }
+    // Every style's walk reads the same mask: its cell counts are summed once.
+    const MaskCoverTable maskTable(seg.status == 0 ? seg.smallMask.data() : nullptr);
     for (const Clock &clock : timeInfo->clocks) {
         const int32_t style = clock.clockType.clockType;
         AC_LOGI("calAllClockInfo, clockTYpe: %{public}d", style);
         EachClockCalculation calculation(timeInfo->timeMeshInfo, clock, data);
         calculation.isSignAndVisible = timeInfo->isSignAndVisible;
         EachClockAllPositionInfo record;
-        calculation.calEachClockAllPositionInfo(maskParam, imageParam, seg, record);
+        calculation.calEachClockAllPositionInfo(maskParam, imageParam, seg, record, &maskTable);
         // The first clock of a style is the one kept; every clock takes part in the marks.
         result.allInfo.emplace(style, record);
         ClockMarkInfo &mark = result.clockMark;

@@ -161,23 +161,8 @@ float AestheticTimeHumanReFinedSmallSquare::calFlipOverlapRatio(int32_t style, c
     if (!canTimeClockFlip(style) || clockRects.size() < 8) {
         return kNoFlip;
     }
-    // The parts in the order hour 0, hour 1, minute 0, minute 1, band, date, week, lunar.
-    static const ClockShowType keys[] = {CLOCK_SHOW_HOUR0,   CLOCK_SHOW_HOUR1,      CLOCK_SHOW_MINUTE0,
-                                         CLOCK_SHOW_MINUTE1, CLOCK_SHOW_COMPONENTS, CLOCK_SHOW_DATE,
-                                         CLOCK_SHOW_WEEK,    CLOCK_SHOW_LUNAR};
-    ClockDetailMap parts;
-    for (size_t i = 0; i < 8; ++i) {
-        parts.emplace(keys[i], clockRects[i]);
-    }
-    std::vector<Rect> flipped;
-    if (style == TIME_TYPE_14) {
-        flipped = EachClockCalculation::getFlipRectsForClockType14(clockRects, parts);
-    } else if (style == TIME_TYPE_15) {
-        flipped = EachClockCalculation::getFlipRectsForClockType15(clockRects, parts);
-    } else {
-        // The vertical style 10 mirrors its lines as style 11 does.
-        flipped = EachClockCalculation::getFlipRectsForClockType11(clockRects, parts);
-    }
+    // The vertical style 10 mirrors its lines as style 11 does.
+    const std::vector<Rect> flipped = EachClockCalculation::mirroredDetails(style, clockRects);
     const float ratio = AestheticTimeUtils::calClockIou(rects, flipped, extraRect);
     AC_LOGI("AestheticTimeHumanReFinedSmallSquare, calEachClockIouStatus ClockFlip ratio:%{public}f.",
             static_cast<double>(ratio));

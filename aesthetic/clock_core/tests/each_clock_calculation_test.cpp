@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "aesthetic/clock_core/mask_cover_table.h"
 #include "aesthetic/clock_core/tests/clock_test_support.h"
 #include "aesthetic/interface/records/composition_data.h"
 
@@ -324,23 +325,41 @@ TEST_F(EachClockCalculationTest, FlippedDigitsMeetWhatLiesBelowThem) {
 TEST_F(EachClockCalculationTest, MaskOverlapOfRectanglesInAndOutOfTheMask) {
     Mask mask = MakeMask();
     clock_test::fill(mask, Rect{0, 0, 10, 5});
+    // The last row and column count too, so the summed table's far edges are read.
+    clock_test::fill(mask, Rect{508, 511, 4, 1});
+    clock_test::fill(mask, Rect{511, 500, 1, 8});
+    const MaskCoverTable table(mask.data());
     const Point size{512, 512, 0.0};
     struct Case {
         Rect rect;
         float overlap;
         bool logs;
     } cases[] = {
-        {{0, 0, 10, 10}, 0.5f, false},   {{5, 0, 10, 10}, 0.25f, false},   {{0, 0, 0, 10}, 0.0f, false},
-        {{0, 0, 10, 0}, 0.0f, false},    {{-200, 0, 50, 10}, 1.0f, false}, {{0, -1, 10, 10}, 1.0f, false},
-        {{505, 0, 10, 10}, 1.0f, false}, {{0, 508, 10, 10}, 1.0f, true},   {{502, 502, 10, 10}, 0.0f, false},
+        {{0, 0, 10, 10}, 0.5f, false},
+        {{5, 0, 10, 10}, 0.25f, false},
+        {{0, 0, 0, 10}, 0.0f, false},
+        {{0, 0, 10, 0}, 0.0f, false},
+        {{-200, 0, 50, 10}, 1.0f, false},
+        {{0, -1, 10, 10}, 1.0f, false},
+        {{505, 0, 10, 10}, 1.0f, false},
+        {{0, 508, 10, 10}, 1.0f, true},
+        {{502, 502, 10, 10}, 0.1f, false},
+        {{502, 500, 10, 12}, 0.1f, false},
+        {{0, 0, 512, 512}, 62.0f / 262144.0f, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.rect.toString());
         platform::testing::ClearLogs();
         EXPECT_FLOAT_EQ(EachClockCalculation::checkOverlap(mask.data(), c.rect, size), c.overlap);
         EXPECT_EQ(countLines("checkOverlap error, index > length"), c.logs ? 1u : 0u);
+        // The summed-area table answers the same, bit for bit, with the same line.
+        platform::testing::ClearLogs();
+        EXPECT_EQ(EachClockCalculation::checkOverlap(table, c.rect),
+                  EachClockCalculation::checkOverlap(mask.data(), c.rect, size));
+        EXPECT_EQ(countLines("checkOverlap error, index > length"), c.logs ? 2u : 0u);
     }
     EXPECT_FLOAT_EQ(EachClockCalculation::checkOverlap(nullptr, Rect{0, 0, 10, 10}, size), 1.0f);
+    EXPECT_FLOAT_EQ(EachClockCalculation::checkOverlap(MaskCoverTable(nullptr), Rect{0, 0, 10, 10}), 1.0f);
 }
 
 TEST_F(EachClockCalculationTest, CoverageIsTheShareOfThePartAHeadCovers) {
