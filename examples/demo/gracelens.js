@@ -49,6 +49,8 @@ function run(photo, outDir) {
     + `(the platform's detector is a stand-in that finds none): the default centred crop; nothing for the clock `
     + `to keep clear of]${labels.placeholders()}`);
 
+  variableClock(g, photo, hash);
+
   const whole = { left: 0, top: 0, width: photo.width, height: photo.height };
   const network = g.getAestheticNetworkResultSync(
     { pixelMap: photo.pixelMap },
@@ -114,6 +116,47 @@ function sceneCrop(g, photo, outDir) {
   const file = pictures.savePng(pictures.crop(photo.rgba, result.cropRect), path.join(outDir, 'scene-crop.png'));
   console.log(`gracelens: scene crop (segmentation from the stand-in matting filter) ` +
     `${JSON.stringify(result.cropRect)} -> ${file}${labels.placeholders()}`);
+}
+
+// A phone's variable clock over a block of subject cells in the middle of the picture: its digits grow,
+// shrink and spread until they overlap the subject just enough to be drawn partly behind it.
+function variableClock(g, photo, hash) {
+  const side = 512;
+  const smallMask = new Array(side * side).fill(0);
+  for (let y = 200; y < side; y += 1) {
+    for (let x = 200; x < 312; x += 1) {
+      smallMask[y * side + x] = 255;
+    }
+  }
+  const digit = (x, y) => ({ offset: { x, y }, size: { width: 180, height: 160 }, isShow: true });
+  const cropWidth = Math.round((photo.height * 1080) / 2340);
+  labels.start();
+  const answer = g.getAestheticCompositionResultSync({
+    deviceInfo: screens[0].size,
+    pixelMapInfo: { x: photo.width, y: photo.height },
+    cropRect: { left: Math.round((photo.width - cropWidth) / 2), top: 0, width: cropWidth, height: photo.height },
+    metaData: { imageType: 0, hashValue: hash, segInfo: { status: 0, smallMask } },
+    timeInfo,
+    variableTimeInfo: {
+      areaRect: { x: 0, y: 0, width: 1080, height: 1400 },
+      allVariableClockLayout: [{
+        clockType: 450,
+        hourConf0: digit(340, 500),
+        hourConf1: digit(540, 500),
+        minuteConf0: digit(340, 690),
+        minuteConf1: digit(540, 690),
+        rules: {
+          heightRule: { defaultVal: 160, step: 16, min: 80, max: 320 },
+          spaceRule: { defaultVal: 30, step: 4, min: 10, max: 60 },
+          zIndex: [1],
+        },
+      }],
+    },
+  });
+  const found = answer.variableTimeResult;
+  console.log(`gracelens: ${screens[0].name} variable clock ${JSON.stringify(found || answer.timeResult)} [over a `
+    + `block of subject cells the demo draws into the mask; ${found ? 'digits as placed by the search'
+      : 'no variable clock fits: the fixed clock'}]${labels.placeholders()}`);
 }
 
 module.exports = { run };
