@@ -8,6 +8,7 @@ const native = require('../js/native');
 const pictures = require('./demo/pictures');
 const gracelens = require('./demo/gracelens');
 const reliefkit = require('./demo/reliefkit');
+const outfill = require('./demo/outfill');
 
 const defaultPhoto = '/usr/share/wallpapers/ColorfulCups/contents/images/2560x1600.jpg';
 const photoPath = process.argv[2] || defaultPhoto;
@@ -35,6 +36,7 @@ function main() {
 
   gracelens.run(photo, outDir);
   reliefkit.run(photo, outDir);
+  outfill.run(photo, outDir);
   pixelMap.release();
 }
 

@@ -5,6 +5,7 @@
 //           std::condition_variable hand-off to a parked std::thread;
 //   copy:   CreatePixelMapResFromPixelMap of a 4096 x 3072 RGBA map against a memcpy of its bytes.
 #include <benchmark/benchmark.h>
+#include <platform/testing.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -19,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "logging/kvt_log.h"
 #include "pixels/ai_editor_base.h"
 #include "securec.h"
 #include "tasks/kvt_task_manager.h"
@@ -102,6 +104,10 @@ void BM_PrintMixedLine(benchmark::State &state) {
 
 // ---- queues ----
 
+// The module's debug and info lines: off, as on a device that logs errors only, so the capture of
+// the platform's log is not what is measured.
+void QuietModuleLines() { platform::testing::SetLoggable(KVT_LOG_TAG, 6); }
+
 // The baseline queue: one parked thread fed through a mutex and a condition variable.
 class PlainQueue {
 public:
@@ -152,6 +158,7 @@ void SubmitAndWaitForStart(SubmitFn &&submit) {
 }
 
 void BM_SubmitToJobStart(benchmark::State &state) {
+    QuietModuleLines();
     PlainQueue plain;
     auto manager = std::make_shared<KvtTaskManager>("BenchQueue", KVT_TASK_MANAGER_SERIAL_QUEUE);
     RunAgainst(
@@ -162,6 +169,7 @@ void BM_SubmitToJobStart(benchmark::State &state) {
 constexpr int kEmptyJobs = 10000;
 
 void BM_TenThousandEmptyJobs(benchmark::State &state) {
+    QuietModuleLines();
     PlainQueue plain;
     auto manager = std::make_shared<KvtTaskManager>("BenchQueue", KVT_TASK_MANAGER_SERIAL_QUEUE);
     RunAgainst(
@@ -183,6 +191,7 @@ constexpr uint32_t kHeight = 3072;
 constexpr size_t kBytes = size_t{kWidth} * kHeight * 4;
 
 void BM_CopyPixelMap(benchmark::State &state) {
+    QuietModuleLines();
     std::vector<uint8_t> pixels(kBytes);
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 31 + 7);
     std::shared_ptr<PixelMapRes> source =

@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include <memory>
+#include <utility>
 
 #include "expand/result_text.h"
 #include "expand/task_ids.h"
@@ -13,6 +14,7 @@
 OH_ImageEffect *OutfillEffect::m_effect = nullptr;
 OH_EffectFilter *OutfillEffect::m_filter = nullptr;
 std::mutex OutfillEffect::m_effectMutex;
+std::mutex OutfillEffect::m_runMutex;
 std::shared_ptr<KvtTaskManager> OutfillEffect::m_expandInitMgr =
     std::make_shared<KvtTaskManager>("ExpandMgr", KVT_TASK_MANAGER_SERIAL_QUEUE);
 
@@ -141,6 +143,7 @@ std::string OutfillEffect::DoInitExpandImageInfo(const std::shared_ptr<PixelMapR
     if (InitOutfillEffect() != 0) {
         return "";
     }
+    std::lock_guard<std::mutex> run(m_runMutex);
     ImageEffect_ErrorCode code =
         OH_ImageEffect_SetInputPixelmap(m_effect, picture == nullptr ? nullptr : picture->pixelMap);
     if (code != EFFECT_SUCCESS) {
@@ -196,6 +199,8 @@ int32_t OutfillEffect::InitExpandImageInfo(const std::shared_ptr<ComposeExpandTa
 
 void OutfillEffect::InitExpandImageInfoStep(const std::shared_ptr<ComposeExpandTask> &composeTask,
                                             const std::shared_ptr<PixelMapRes> &picture, uint64_t id, bool isCompose) {
+    // The step is the task's one report: its callback goes with it on every path.
+    const InitInfoCallback callback = std::exchange(composeTask->callback, nullptr);
     const int32_t pending = m_expandInitMgr->GetTaskCnt();
     if (pending < 2) {
         KVT_LOGI("[OutfillEffect] InitExpandImageInfo start because taskCnt=%d", pending);
@@ -217,8 +222,8 @@ void OutfillEffect::InitExpandImageInfoStep(const std::shared_ptr<ComposeExpandT
         return;
     }
     KVT_LOGI("[OutfillEffect] InitExpandImageInfo return success id=%llu", id);
-    if (composeTask->callback) {
-        composeTask->callback(!text.empty(), text);
+    if (callback) {
+        callback(!text.empty(), text);
     }
 }
 
@@ -253,6 +258,7 @@ int32_t OutfillEffect::DoOutfill(ExpandTask *task, const std::shared_ptr<PixelMa
             return kOutfillCancelled;
         }
     }
+    std::lock_guard<std::mutex> run(m_runMutex);
     ImageEffect_Any value = PointerValue(task);
     ImageEffect_ErrorCode code = OH_EffectFilter_SetValue(m_filter, "ExpandImageTask", &value);
     if (code != EFFECT_SUCCESS) {

@@ -69,6 +69,9 @@ private:
     static OH_ImageEffect *m_effect;
     static OH_EffectFilter *m_filter;
     static std::mutex m_effectMutex;  // guards the creation of the two above
+    // Held through each upload and each expansion run: the filter keeps the record pointers it was given
+    // until its next run, so two threads must not interleave their set, start and get calls.
+    static std::mutex m_runMutex;
     static std::shared_ptr<KvtTaskManager> m_expandInitMgr;
 
     void InitExpandImageInfoStep(const std::shared_ptr<ComposeExpandTask> &composeTask,

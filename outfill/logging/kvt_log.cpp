@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "securec.h"
 
@@ -30,7 +31,7 @@ constexpr LevelMapping kLevels[] = {
 
 struct TagMasks {
     std::mutex mutex;
-    std::map<std::string, uint32_t> masks;  // bit n set: platform level n is loggable
+    std::map<std::string, uint32_t, std::less<>> masks;  // bit n set: platform level n is loggable
 };
 
 TagMasks &Masks() {
@@ -51,7 +52,7 @@ bool Loggable(const char *tag, LogLevel level) {
     {
         TagMasks &masks = Masks();
         std::lock_guard<std::mutex> lock(masks.mutex);
-        auto found = masks.masks.find(tag);
+        auto found = masks.masks.find(std::string_view(tag));
         if (found != masks.masks.end()) {
             return (found->second & (1u << level)) != 0;
         }

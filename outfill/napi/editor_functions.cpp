@@ -1,10 +1,11 @@
-// Each function records its environment, reads its arguments by the module's rule and answers. No editor
-// exists yet: the answers are those of a module without one (undefined, -1, false; no callback).
+// Each function records its environment, reads its arguments by the module's rule and forwards to
+// AIEditorContext; a callback argument counts only when it is a function.
 #include "napi/editor_functions.h"
 
 #include "common/napi/call_guard.h"
 #include "common/napi/napi_write.h"
 #include "logging/kvt_log.h"
+#include "napi/ai_editor_context.h"
 #include "napi/index.h"
 #include "napi/js_arguments.h"
 #include "outfill_records.h"
@@ -45,10 +46,7 @@ napi_value AiEditorContextInitEditor(napi_env env, napi_callback_info info) {
     return Guarded(env, "aiEditorContextInitEditor", [&] {
         Enter(env);
         const JsArguments args(env, info);
-        (void)args.At(0);
-        (void)args.Bool(1);
-        (void)args.Bool(2);
-        (void)args.Function(3);
+        AIEditorContext::InitEditor(env, args.At(0), args.Bool(1), args.Bool(2), args.Function(3));
         return Undefined(env);
     });
 }
@@ -56,6 +54,7 @@ napi_value AiEditorContextInitEditor(napi_env env, napi_callback_info info) {
 napi_value AiEditorContextDeinitEditor(napi_env env, napi_callback_info) {
     return Guarded(env, "aiEditorContextDeinitEditor", [&] {
         Enter(env);
+        AIEditorContext::DeinitEditor();
         return Undefined(env);
     });
 }
@@ -64,10 +63,9 @@ napi_value AiEditorContextGetInitExpandImageInfo(napi_env env, napi_callback_inf
     return Guarded(env, "AIEditorContext_GetInitExpandImageInfo", [&] {
         Enter(env);
         const JsArguments args(env, info);
-        (void)args.Bool(0);
-        (void)args.Function(1);
+        const bool isCompose = args.Bool(0);
         napi_value id = nullptr;
-        napi_common::MakeInt64(env, -1, &id);
+        napi_common::MakeInt64(env, AIEditorContext::GetInitExpandImageInfo(env, args.Function(1), isCompose), &id);
         return id;
     });
 }
@@ -76,8 +74,7 @@ napi_value AiEditorContextCancelInitExpandImageInfo(napi_env env, napi_callback_
     return Guarded(env, "AIEditorContext_CancelInitExpandImageInfo", [&] {
         Enter(env);
         const JsArguments args(env, info);
-        (void)args.Int64(0);
-        return Bool(env, false);
+        return Bool(env, AIEditorContext::CancelInitExpandImageInfo(static_cast<uint64_t>(args.Int64(0))));
     });
 }
 
@@ -87,8 +84,7 @@ napi_value AiEditorContextDoOutfill(napi_env env, napi_callback_info info) {
         const JsArguments args(env, info);
         const OutfillParams params{args.Double(0), args.Double(1), args.Double(2),
                                    args.Double(3), args.Double(4), args.Bool(5)};
-        (void)params;
-        (void)args.Function(6);
+        AIEditorContext::DoOutfill(env, params, args.Function(6));
         return Undefined(env);
     });
 }
@@ -96,6 +92,6 @@ napi_value AiEditorContextDoOutfill(napi_env env, napi_callback_info info) {
 napi_value AiEditorContextCancelOutfill(napi_env env, napi_callback_info) {
     return Guarded(env, "AIEditorContext_CancelOutfill", [&] {
         Enter(env);
-        return Bool(env, false);
+        return Bool(env, AIEditorContext::CancelOutfill());
     });
 }

@@ -46,6 +46,16 @@ size_t BlankSize(int32_t format, uint32_t width, uint32_t height) {
     return size_t{width} * height * bytesPerPixel;
 }
 
+// Zeroed bytes for blank maps, kept per thread: the platform only reads them, and a fresh buffer for every
+// copy would cost more than the copy itself.
+const uint8_t *BlankPixels(size_t length) {
+    thread_local std::vector<uint8_t> zeros;
+    if (zeros.size() < length) {
+        zeros.assign(length, 0);
+    }
+    return zeros.data();
+}
+
 struct ImageInfoDeleter {
     void operator()(OH_Pixelmap_ImageInfo *info) const { OH_PixelmapImageInfo_Release(info); }
 };
@@ -149,11 +159,9 @@ std::shared_ptr<PixelMapRes> AiEditorBase::CreatePixelMapRes(uint32_t width, uin
     OH_PixelmapInitializationOptions_SetHeight(options, height);
     OH_PixelmapInitializationOptions_SetPixelFormat(options, format);
     OH_PixelmapInitializationOptions_SetSrcPixelFormat(options, format);
-    std::vector<uint8_t> scratch;
     if (data == nullptr) {
-        scratch.resize(BlankSize(format, width, height));
-        data = scratch.data();
-        length = scratch.size();
+        length = BlankSize(format, width, height);
+        data = BlankPixels(length);
     }
     OH_PixelmapNative *pixelMap = nullptr;
     code = OH_PixelmapNative_CreatePixelmap(const_cast<uint8_t *>(data), length, options, &pixelMap);

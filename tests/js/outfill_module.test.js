@@ -1,6 +1,6 @@
 'use strict';
-// The outfill module: its function table, the registration lines, the argument rule and the answers of a
-// module without an editor.
+// The outfill module: its function table, the registration lines, the argument rule and the answers
+// before any editor exists.
 const test = require('node:test');
 const assert = require('node:assert');
 const { execFileSync } = require('node:child_process');
@@ -46,11 +46,11 @@ function outfillLines() {
   return testkit.logs().filter((l) => l.tag === TAG);
 }
 
-test('without an editor the functions answer undefined, -1 or false and never call back', async () => {
+test('before any editor the functions answer undefined, -1 or false and never call back', async () => {
   let called = 0;
   const cb = () => { called += 1; };
   const cases = [
-    ['aiEditorContextInitEditor', [{}, true, false, cb], undefined],
+    ['aiEditorContextInitEditor', [{}, true, false], undefined],
     ['aiEditorContextDeinitEditor', [], undefined],
     ['AIEditorContext_GetInitExpandImageInfo', [true, cb], -1],
     ['AIEditorContext_CancelInitExpandImageInfo', ['x'], false],

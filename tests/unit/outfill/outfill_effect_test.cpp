@@ -5,6 +5,7 @@
 #include <platform/testing.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <future>
@@ -313,6 +314,25 @@ TEST_F(OutfillEffectTest, TheFilterStopsARunningExpansionWhenCancelled) {
     EXPECT_EQ(task->pixels, nullptr);
     EXPECT_EQ(effect->GetHighImage(task, nullptr), nullptr);
     effect->DeleteExpandTask(task);
+}
+
+TEST_F(OutfillEffectTest, UploadsFromTwoThreadsEachReadTheirOwnPicture) {
+    auto other = MakePicture(60, 40, GradientRgba(60, 40));
+    const std::string wide = effect->DoInitExpandImageInfo(picture, false, nullptr);
+    const std::string small = effect->DoInitExpandImageInfo(other, false, nullptr);
+    std::atomic<int> mismatches{0};
+    auto upload = [&](const std::shared_ptr<PixelMapRes> &which, const std::string &expected) {
+        for (int i = 0; i < 50; ++i) {
+            if (effect->DoInitExpandImageInfo(which, false, nullptr) != expected) {
+                ++mismatches;
+            }
+        }
+    };
+    std::thread first(upload, picture, wide);
+    std::thread second(upload, other, small);
+    first.join();
+    second.join();
+    EXPECT_EQ(mismatches.load(), 0);
 }
 
 }  // namespace
