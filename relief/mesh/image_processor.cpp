@@ -25,18 +25,20 @@ void main() {
 }
 )";
 
+// Medium precision is the default; the coordinates, sums and outputs are declared high, because a driver
+// that computes medium floats in 16 bits would move bytes of the blur away from those of the CPU passes.
 constexpr const char *kMaskBlurShader = R"(#version 310 es
-precision highp float;
+precision mediump float;
 precision highp sampler2D;
 uniform sampler2D srcTex;
-uniform float heightStep;
-uniform float widthStep;
+uniform highp float heightStep;
+uniform highp float widthStep;
 uniform int radius;
-in vec2 varyTexPos;
-out vec4 fragColor;
-float BlurAlpha() {
-    vec2 step = vec2(widthStep, heightStep);
-    float sum = texture(srcTex, varyTexPos).r;
+in highp vec2 varyTexPos;
+out highp vec4 fragColor;
+highp float BlurAlpha() {
+    highp vec2 step = vec2(widthStep, heightStep);
+    highp float sum = texture(srcTex, varyTexPos).r;
     for (int i = 1; i < radius; ++i) {
         sum += texture(srcTex, varyTexPos + float(i) * step).r;
         sum += texture(srcTex, varyTexPos - float(i) * step).r;
@@ -49,25 +51,25 @@ void main() {
 )";
 
 constexpr const char *kColorFillShader = R"(#version 310 es
-precision highp float;
+precision mediump float;
 precision highp sampler2D;
 uniform sampler2D srcTex;
-uniform float heightStep;
-uniform float widthStep;
+uniform highp float heightStep;
+uniform highp float widthStep;
 uniform int radius;
-in vec2 varyTexPos;
-out vec4 fragColor;
-vec4 BlurColor(vec4 own) {
-    vec2 step = vec2(widthStep, heightStep);
-    vec4 sum = own;
-    float count = 1.0;
+in highp vec2 varyTexPos;
+out highp vec4 fragColor;
+highp vec4 BlurColor(highp vec4 own) {
+    highp vec2 step = vec2(widthStep, heightStep);
+    highp vec4 sum = own;
+    highp float count = 1.0;
     for (int i = 1; i < radius; ++i) {
-        vec4 next = texture(srcTex, varyTexPos + float(i) * step);
+        highp vec4 next = texture(srcTex, varyTexPos + float(i) * step);
         if (next.a > 0.6) {
             sum += next;
             count += 1.0;
         }
-        vec4 previous = texture(srcTex, varyTexPos - float(i) * step);
+        highp vec4 previous = texture(srcTex, varyTexPos - float(i) * step);
         if (previous.a > 0.6) {
             sum += previous;
             count += 1.0;
@@ -75,8 +77,8 @@ vec4 BlurColor(vec4 own) {
     }
     return sum.a > 0.5 ? sum / count : vec4(0.0);
 }
-vec4 BlurImage() {
-    vec4 own = texture(srcTex, varyTexPos);
+highp vec4 BlurImage() {
+    highp vec4 own = texture(srcTex, varyTexPos);
     return own.a > 0.95 ? own : BlurColor(own);
 }
 void main() {
