@@ -1,5 +1,7 @@
 // The object model's glTF scene: the texture, one of five material presets for the stroke, the
 // buffers and the OBJ twin.
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -87,20 +89,55 @@ bool WritePreset(const ObjectToMeshImpl &model, const std::string &dir, const st
     return gltfWritten && binWritten;
 }
 
+// The texture files a preset's images name, by their key in `materialProps`.
+std::vector<const char *> TextureKeys(int32_t materialType) {
+    switch (materialType) {
+        case kResin:
+            return {"texture"};
+        case kClay:
+            return {"textureN", "textureR"};
+        default:
+            return {};
+    }
+}
+
+// A reader resolves an image "uri" against the folder of the glTF file, so a relative path is looked
+// for there.
+bool IsReadableFile(const std::string &dir, const std::string &path) {
+    if (path.empty() || path.find('\0') != std::string::npos) {
+        return false;
+    }
+    const std::string located = path.front() == '/' ? path : dir + path;
+    struct stat status {};
+    if (stat(located.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return false;
+    }
+    std::ifstream file(located, std::ios_base::binary);
+    return file.is_open();
+}
+
 }  // namespace
 
 bool ObjectToMeshImpl::SaveMesh2Gltf(const std::string &dir, const std::string &name, int32_t materialType,
                                      const std::array<float, 4> &baseColor,
                                      const std::unordered_map<std::string, std::string> &materialProps) {
     RK_LOGI("%{public}s enter SaveMesh2Gltf.", kLogName);
-    if (!SaveImage(dir + name + ".png")) {
-        RK_LOGE("%{public}s SaveImage fail!", kLogName);
-        return false;
-    }
     auto property = [&materialProps](const char *key) {
         const auto found = materialProps.find(key);
         return found != materialProps.end() ? found->second : std::string();
     };
+    // A scene whose image names no file cannot be loaded: refuse it before any file is written.
+    for (const char *key : TextureKeys(materialType)) {
+        if (!IsReadableFile(dir, property(key))) {
+            RK_LOGE("%{public}s the texture \"%{public}s\" names no readable file: \"%{public}s\".", kLogName, key,
+                    property(key).c_str());
+            return false;
+        }
+    }
+    if (!SaveImage(dir + name + ".png")) {
+        RK_LOGE("%{public}s SaveImage fail!", kLogName);
+        return false;
+    }
     bool gltfSaved = false;
     switch (materialType) {
         case kSss:

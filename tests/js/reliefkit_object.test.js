@@ -163,11 +163,50 @@ test('base colours: as given, padded with zeros, zeros when missing', () => {
 });
 
 test('a Resin stroke image is typed by its ending', () => {
+  const textures = freshDir();
   for (const [file, type] of [['s.PNG', 'image/png'], ['s.jpeg', 'image/jpeg'], ['s.ktx', 'image/ktx2'], ['s.webp', 'image/jpeg']]) {
-    const { answer, json } = smallModel({ materialType: 1, materialProps: { texture: file } });
-    assert.ok(answer);
-    assert.deepStrictEqual(json.images[1], { mimeType: type, name: 'stroke', uri: file });
+    const texture = path.join(textures, file);
+    fs.writeFileSync(texture, 'texture bytes');
+    const { answer, json } = smallModel({ materialType: 1, materialProps: { texture } });
+    assert.ok(answer, file);
+    assert.deepStrictEqual(json.images[1], { mimeType: type, name: 'stroke', uri: texture });
   }
+});
+
+// A glTF whose image names no file cannot be loaded: the request fails and writes no model file.
+test('Resin and Clay without a readable texture file are refused', () => {
+  const textures = freshDir();
+  const props = materialFiles(textures);
+  const cases = [
+    { materialType: 1, materialProps: {}, key: 'texture' },
+    { materialType: 1, materialProps: { texture: '' }, key: 'texture' },
+    { materialType: 1, materialProps: { texture: path.join(textures, 'missing.png') }, key: 'texture' },
+    { materialType: 1, materialProps: { texture: textures }, key: 'texture' },
+    { materialType: 1, materialProps: { texture: 'stroke.png' }, key: 'texture' },
+    { materialType: 3, materialProps: { textureR: props.textureR }, key: 'textureN' },
+    { materialType: 3, materialProps: { textureN: props.textureN, textureR: 'x\u0000.jpg' }, key: 'textureR' },
+  ];
+  for (const c of cases) {
+    testkit.reset();
+    const { dir, answer } = smallModel({ materialType: c.materialType, materialProps: c.materialProps });
+    const label = JSON.stringify(c);
+    assert.strictEqual(answer, undefined, label);
+    assert.ok(logLines().some((line) => line.startsWith(`ObjectToMeshImpl the texture "${c.key}" names no readable file`)), label);
+    assert.ok(logLines().includes('SaveMesh2Gltf is failed.'), label);
+    assert.deepStrictEqual(fs.readdirSync(dir), [], label);
+  }
+});
+
+// The uri of a relative path is resolved against the glTF's folder, so that is where the file must be.
+test('a relative texture path names a file beside the model', async () => {
+  const dir = freshDir();
+  materialFiles(dir);
+  const pm = discMap(120, 50);
+  const answer = reliefkit.imageTo3dThickenedModel(pm, config(dir, { materialType: 1, materialProps: { texture: 'stroke.png' } }));
+  pm.release();
+  assert.ok(answer, logLines().join('\n'));
+  const { errors } = await validateGltf(answer.modelSavePath);
+  assert.deepStrictEqual(errors, []);
 });
 
 test('a material type outside 0 to 4 is refused before any work', () => {

@@ -2,6 +2,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
 #include <regex>
 #include <string>
 #include <vector>
@@ -35,6 +38,8 @@ protected:
     }
     std::string Json() const { return ReadFile(dir_.Dir() + "m.gltf"); }
     bool Exists(const std::string &ending) const { return std::filesystem::exists(dir_.Dir() + "m" + ending); }
+    // A texture file beside the model, where a reader resolves a relative "uri".
+    void Touch(const std::string &name) const { std::ofstream(dir_.Dir() + name) << "texture"; }
 
     TempDir dir_;
     ObjectToMeshImpl model_;
@@ -58,6 +63,9 @@ TEST_F(ObjectWritersTest, MimeTypeFollowsTheKnownEndingsOnly) {
 }
 
 TEST_F(ObjectWritersTest, EveryPresetWritesTextureSceneBufferAndObj) {
+    for (const char *texture : {"t.png", "n.png", "r.jpg"}) {
+        Touch(texture);
+    }
     for (int materialType : {0, 1, 2, 3, 4, 9, -1}) {
         ASSERT_TRUE(Save(materialType, {{"texture", "t.png"}, {"textureN", "n.png"}, {"textureR", "r.jpg"}}))
             << materialType;
@@ -80,6 +88,7 @@ TEST_F(ObjectWritersTest, OtherMaterialTypesGiveDefaultWithoutExtensions) {
 }
 
 TEST_F(ObjectWritersTest, ResinHasNoBaseColourAndRequiresTextureTransform) {
+    Touch("stroke.PNG");
     ASSERT_TRUE(Save(1, {{"texture", "stroke.PNG"}}));
     const std::string json = Json();
     EXPECT_EQ(json.find("baseColorFactor"), std::string::npos);
@@ -88,11 +97,20 @@ TEST_F(ObjectWritersTest, ResinHasNoBaseColourAndRequiresTextureTransform) {
 }
 
 TEST_F(ObjectWritersTest, UnknownTextureEndingsAreTypedJpeg) {
-    ASSERT_TRUE(Save(3, {{"textureN", "n.webp"}}));
+    Touch("n.webp");
+    Touch("r.Png");
+    ASSERT_TRUE(Save(3, {{"textureN", "n.webp"}, {"textureR", "r.Png"}}));
     const std::string json = Json();
     EXPECT_NE(json.find("{\"mimeType\":\"image/jpeg\",\"name\":\"N\",\"uri\":\"n.webp\"}"), std::string::npos);
-    // A missing key reads as the empty path.
-    EXPECT_NE(json.find("{\"mimeType\":\"image/jpeg\",\"name\":\"R\",\"uri\":\"\"}"), std::string::npos);
+    EXPECT_NE(json.find("{\"mimeType\":\"image/jpeg\",\"name\":\"R\",\"uri\":\"r.Png\"}"), std::string::npos);
+}
+
+// A missing key reads as the empty path, which names no file: the scene could not be loaded.
+TEST_F(ObjectWritersTest, MissingTextureKeyFailsTheModelBeforeAnyFile) {
+    Touch("n.webp");
+    EXPECT_FALSE(Save(3, {{"textureN", "n.webp"}}));
+    EXPECT_TRUE(Logged("ObjectToMeshImpl the texture \"textureR\" names no readable file: \"\"."));
+    EXPECT_FALSE(Exists(".png") || Exists(".gltf") || Exists(".bin") || Exists(".obj"));
 }
 
 TEST_F(ObjectWritersTest, BoundsOfAMeshBelowZeroStayBelowZero) {
@@ -211,6 +229,37 @@ TEST_F(ObjectWritersTest, AnyFileThatFailsFailsTheModel) {
     }
 }
 
+// NaN and the infinities have no text in JSON or OBJ: a model holding one is refused before any file.
+TEST_F(ObjectWritersTest, ValuesThatAreNotFiniteFailTheModelBeforeAnyFile) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char *what;
+        std::function<void(ObjectToMeshImpl &)> spoil;
+        std::array<float, 4> color;
+        const char *line;
+    };
+    const char *meshLine = "ObjectToMeshImpl the mesh holds a value that is not finite!";
+    const Case cases[] = {
+        {"object position", [nan](ObjectToMeshImpl &m) { m.objectMesh.vertices[1][0] = nan; }, kColor, meshLine},
+        {"stroke normal", [inf](ObjectToMeshImpl &m) { m.strokeMesh.normals[5][2] = -inf; }, kColor, meshLine},
+        {"object texture coordinate", [inf](ObjectToMeshImpl &m) { m.objectMesh.uvs[2][1] = inf; }, kColor, meshLine},
+        {"base colour",
+         [](ObjectToMeshImpl &) {},
+         {0.5f, nan, 1.0f, 1.0f},
+         "ObjectToMeshImpl the base colour is not finite!"},
+    };
+    for (const Case &c : cases) {
+        pt::Reset();
+        ObjectToMeshImpl model;
+        relief_test::FillObjectModel(model);
+        c.spoil(model);
+        EXPECT_FALSE(model.SaveMesh2Gltf(dir_.Dir(), "m", 0, c.color, {})) << c.what;
+        EXPECT_TRUE(Logged(c.line)) << c.what;
+        EXPECT_TRUE(std::filesystem::is_empty(dir_.Dir())) << c.what;
+    }
+}
+
 TEST_F(ObjectWritersTest, ObjSharesOneVertexListBetweenBothMeshes) {
     ASSERT_TRUE(model_.SaveMesh2Obj(dir_.Dir(), "m"));
     const auto lines = ReadLines(dir_.Dir() + "m.obj");
@@ -225,6 +274,7 @@ TEST_F(ObjectWritersTest, ObjSharesOneVertexListBetweenBothMeshes) {
 
 TEST_F(ObjectWritersTest, HostilePathsStayInsideTheirJsonStrings) {
     const std::string path = "my \"tex\\ture\" #1.png";
+    Touch(path);
     ASSERT_TRUE(Save(1, {{"texture", path}}));
     const std::string json = Json();
     EXPECT_NE(json.find("\"uri\":\"my%20%22tex%5Cture%22%20%231.png\""), std::string::npos) << json;
