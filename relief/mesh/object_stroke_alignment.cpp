@@ -16,6 +16,7 @@ constexpr float kFarShare = 1.5f;
 constexpr float kShortSide = 0.5f;  // sides below half the mean may go, above twice the mean are split
 constexpr float kLongSide = 2.0f;
 constexpr float kStraight = 0.75f;  // cosine above which two sides run on straight
+constexpr double kWrapShare = 0.8;  // a step back by more than this share of the outer ring is its seam
 
 float SquaredDistance(const ObjectToMeshImpl::PolygonPoint &a, const ObjectToMeshImpl::PolygonPoint &b) {
     const float dr = a.first - b.first;
@@ -58,11 +59,7 @@ bool ObjectToMeshImpl::AlignPolygons(std::vector<Polygon> &stroke, int m) {
         if (partner < 0) {
             continue;
         }
-        const int rotated = (partner - outerStart + outerCount) % outerCount;
-        // Keep only pairs that rise along the outer ring too, so that no stretch is walked backwards.
-        if (pairs.empty() || rotated > pairs.back().second) {
-            pairs.emplace_back(k, rotated);
-        }
+        pairs.emplace_back(k, (partner - outerStart + outerCount) % outerCount);
     }
     UpdateInnerPolygon(inner, outer, pairs);
     UniformPolygonPoints(inner, outer);
@@ -106,27 +103,31 @@ void ObjectToMeshImpl::CorrectRelations(std::vector<int> &relations, size_t oute
     if (relations.empty() || outerSize == 0) {
         return;
     }
-    // The walk is round the ring: the point before the first is the last related one.
+    // The walk is round the ring: the point before the first is the last related one (looked for down to
+    // index 1).
     size_t last = relations.size() - 1;
     while (last > 1 && relations[last] < 0) {
         --last;
     }
-    // Partners must move forward round the outer ring from one related inner point to the next. Steps are
-    // counted round the ring, so that the seam (outer index n - 1 to 0) is a step forward, and a step of more
-    // than half the ring is a partner behind the last one: such a relation is cleared. Compared as plain
-    // indices, a pair that crosses the seam (the first inner point on the last outer point) would instead
-    // pass as a step forward and clear every relation after it.
-    const int n = static_cast<int>(outerSize);
+    // Each partner is compared with the one before it in the walk. One jump back by most of the outer ring
+    // is the walk crossing the outer ring's seam; any other step back is a partner out of order and goes,
+    // and the walk moves on from the partner it just looked at.
+    const double wrapJump = kWrapShare * static_cast<double>(outerSize);
+    bool wrapped = false;
     int previous = relations[last];
     for (int &relation : relations) {
         if (relation < 0) {
             continue;
         }
-        if (previous >= 0 && 2 * ((relation - previous + n) % n) > n) {
-            relation = -1;
-            continue;
+        const int current = relation;
+        if (current < previous) {
+            if (wrapped || static_cast<double>(previous - current) <= wrapJump) {
+                relation = -1;
+            } else {
+                wrapped = true;
+            }
         }
-        previous = relation;
+        previous = current;
     }
 }
 
@@ -219,26 +220,22 @@ void ObjectToMeshImpl::UniformPolygonPoints(Polygon &inner, Polygon &outer) {
     CalLengthAndDirection(outer, lengths, directions, mean);
     Polygon evenInner;
     Polygon evenOuter;
-    // The side into point i is measured as the rings are rebuilt, from the last point kept: judged one by one,
-    // the short sides round a corner each look straight and the whole corner would go. A long side is split
-    // and its end point kept, so the outline keeps its corners.
-    size_t lastKept = n - 1;
+    // Side i ends at point i. A short side's end point goes where the ring runs on straight; a long side
+    // is split, its new points taking the place of its end point.
     for (size_t i = 0; i < n; ++i) {
-        const float dr = outer[i].first - outer[lastKept].first;
-        const float dc = outer[i].second - outer[lastKept].second;
-        const float length = std::sqrt(dr * dr + dc * dc);
-        const PolygonPoint direction = length > 0.0f ? PolygonPoint{dr / length, dc / length} : PolygonPoint{};
-        if (length < kShortSide * mean && CheckRedundantPoint(direction, directions[(i + 1) % n])) {
+        if (lengths[i] < kShortSide * mean) {
+            if (CheckRedundantPoint(directions[i], directions[(i + 1) % n])) {
+                continue;
+            }
+        } else if (lengths[i] > kLongSide * mean) {
+            const int parts = static_cast<int>(lengths[i] / (kLongSide * mean) + 1.0f);
+            const size_t previous = (i + n - 1) % n;
+            InsertPoints(inner[previous], inner[i], parts, evenInner);
+            InsertPoints(outer[previous], outer[i], parts, evenOuter);
             continue;
-        }
-        if (length > kLongSide * mean) {
-            const int parts = static_cast<int>(length / (kLongSide * mean) + 1.0f);
-            InsertPoints(inner[lastKept], inner[i], parts, evenInner);
-            InsertPoints(outer[lastKept], outer[i], parts, evenOuter);
         }
         evenInner.push_back(inner[i]);
         evenOuter.push_back(outer[i]);
-        lastKept = i;
     }
     inner.swap(evenInner);
     outer.swap(evenOuter);
