@@ -37,15 +37,6 @@ Vec3f Unit(const Vec3f &v) {
     return v;
 }
 
-// True when (x, y, z) lies within one edge length of the midpoint of the edge a-b.
-bool NearEdge(const Vec3f &a, const Vec3f &b, double x, double y, double z) {
-    const double dx = x - (static_cast<double>(a.x) + b.x) * 0.5;
-    const double dy = y - (static_cast<double>(a.y) + b.y) * 0.5;
-    const double dz = z - (static_cast<double>(a.z) + b.z) * 0.5;
-    const Vec3f edge = Sub(a, b);
-    return dx * dx + dy * dy + dz * dz <= Dot(edge, edge);
-}
-
 }  // namespace
 
 double DepthToMeshImpl::CalculateVertexError(const SymmetricMatrix &q, double x, double y, double z) {
@@ -176,10 +167,13 @@ void DepthToMeshImpl::EstablishVertexNeighborhood(int refIndex, std::vector<int>
     }
 }
 
-float DepthToMeshImpl::CalculateEdgeError(int id0, int id1, Vec3f &position) const {
+float DepthToMeshImpl::CalculateEdgeError(int id0, int id1, Vec3f &position, bool *solved) const {
     SymmetricMatrix q = vertices[id0].quadric;
     q += vertices[id1].quadric;
     const bool border = vertices[id0].isBorder && vertices[id1].isBorder;
+    if (solved != nullptr) {
+        *solved = false;
+    }
     // Cramer's rule through the cofactors of the symmetric 3 by 3 part, shared by the three coordinates.
     const auto &m = q.m;
     const double c00 = static_cast<double>(m[4]) * m[7] - static_cast<double>(m[5]) * m[5];
@@ -193,13 +187,20 @@ float DepthToMeshImpl::CalculateEdgeError(int id0, int id1, Vec3f &position) con
         const double x = -(c00 * m[3] + c01 * m[6] + c02 * m[8]) / det;
         const double y = -(c01 * m[3] + c11 * m[6] + c12 * m[8]) / det;
         const double z = -(c02 * m[3] + c12 * m[6] + c22 * m[8]) / det;
-        // A plane or a crease makes the system singular but for rounding, and its "solution" then
-        // lies anywhere along the flat directions: such a point is no place for the collapse.
-        if (NearEdge(vertices[id0].position, vertices[id1].position, x, y, z)) {
-            position = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+        const Vec3f optimum = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+        // A system singular but for rounding can put the optimum beyond float: no place for a vertex.
+        if (std::isfinite(optimum.x) && std::isfinite(optimum.y) && std::isfinite(optimum.z)) {
+            position = optimum;
+            if (solved != nullptr) {
+                *solved = true;
+            }
             return static_cast<float>(CalculateVertexError(q, x, y, z));
         }
     }
+    return CalculateEndpointError(q, id0, id1, position);
+}
+
+float DepthToMeshImpl::CalculateEndpointError(const SymmetricMatrix &q, int id0, int id1, Vec3f &position) const {
     const Vec3f &p1 = vertices[id0].position;
     const Vec3f &p2 = vertices[id1].position;
     const Vec3f p3 = {(p1.x + p2.x) * 0.5f, (p1.y + p2.y) * 0.5f, (p1.z + p2.z) * 0.5f};
@@ -238,11 +239,26 @@ void DepthToMeshImpl::SimplifyTriangle(Triangle &triangle, float threshold, int 
             }
         }
         Vec3f position;
-        CalculateEdgeError(id0, id1, position);
+        bool solved = false;
+        CalculateEdgeError(id0, id1, position, &solved);
         scratch.first.resize(static_cast<size_t>(vertices[id0].refCount));
         scratch.second.resize(static_cast<size_t>(vertices[id1].refCount));
-        if (CheckFlipped(position, id0, id1, scratch.first) || CheckFlipped(position, id1, id0, scratch.second)) {
-            continue;
+        auto flips = [&] {
+            return CheckFlipped(position, id0, id1, scratch.first) || CheckFlipped(position, id1, id0, scratch.second);
+        };
+        if (flips()) {
+            // A nearly singular system puts the optimum anywhere along its flat directions, often beyond the
+            // neighbours; the endpoint and midpoint candidates may still collapse the edge cleanly.
+            if (!solved) {
+                continue;
+            }
+            SymmetricMatrix q = vertices[id0].quadric;
+            q += vertices[id1].quadric;
+            CalculateEndpointError(q, id0, id1, position);
+            if (flips()) {
+                continue;
+            }
+            ++solvedPositionsReplaced;
         }
         Vertex &kept = vertices[id0];
         kept.position = position;

@@ -108,7 +108,10 @@ public:
     void EstablishMeshRef();
     void EstablishMeshBorder();
     void EstablishVertexNeighborhood(int refIndex, std::vector<int> &counts, std::vector<int> &ids) const;
-    float CalculateEdgeError(int id0, int id1, Vec3f &position) const;
+    // `solved` (when given) tells whether the position is the quadric's optimum rather than an endpoint or
+    // the midpoint.
+    float CalculateEdgeError(int id0, int id1, Vec3f &position, bool *solved = nullptr) const;
+    float CalculateEndpointError(const SymmetricMatrix &q, int id0, int id1, Vec3f &position) const;
     bool CheckFlipped(const Vec3f &position, int id0, int id1, std::vector<uint8_t> &flags) const;
     void UpdateTriangles(int id0, int vertexId, const std::vector<uint8_t> &flags, int &deletedCount,
                          std::vector<std::pair<int, float>> &edgeErrors);
@@ -152,6 +155,9 @@ public:
     float modelWidth = 0.0f;
     float modelHeight = 0.0f;
     float modelDepth = 0.0f;
+    // Collapses whose quadric optimum would have flipped a neighbour and that took an endpoint or the
+    // midpoint instead.
+    int solvedPositionsReplaced = 0;
 };
 
 #endif

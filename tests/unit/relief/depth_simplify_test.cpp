@@ -179,4 +179,68 @@ TEST(DepthSimplifyTest, EdgeErrorOfAPlaneIsZeroAtEveryCandidate) {
     }
 }
 
+// The collapse position: the quadric's optimum wherever det != 0 and the edge is not a border, however far
+// from the edge; the endpoint and midpoint rule on a border edge or where the optimum is beyond float.
+struct CollapseCase {
+    const char *name;
+    DepthToMeshImpl::SymmetricMatrix quadric;  // given to both ends
+    bool border;
+    bool solved;
+    DepthToMeshImpl::Vec3f position;
+};
+
+DepthToMeshImpl::SymmetricMatrix Planes(std::initializer_list<std::array<float, 4>> planes) {
+    DepthToMeshImpl::SymmetricMatrix sum;
+    for (const auto &p : planes) {
+        sum += DepthToMeshImpl::SymmetricMatrix::FromPlane(p[0], p[1], p[2], p[3]);
+    }
+    return sum;
+}
+
+TEST(DepthSimplifyTest, CollapsePositionIsTheOptimumOffTheBorder) {
+    // Three planes meeting at (100, 50, 20): far from the edge (1, 1, 0)-(2, 1, 0), whose midpoint is
+    // (1.5, 1, 0) and whose endpoints score alike.
+    const auto corner = Planes({{1, 0, 0, -100}, {0, 1, 0, -50}, {0, 0, 1, -20}});
+    DepthToMeshImpl::SymmetricMatrix huge;
+    huge.m = {1e-15f, 0, 0, -1e30f, 1e-15f, 0, -1e30f, 1e-15f, -1e30f, 0};
+    const CollapseCase cases[] = {
+        {"optimum far off the edge", corner, false, true, {100, 50, 20}},
+        // The end nearer the corner scores best.
+        {"border edge", corner, true, false, {2, 1, 0}},
+        {"optimum beyond float", huge, false, false, {2, 1, 0}},
+    };
+    for (const CollapseCase &c : cases) {
+        DepthToMeshImpl mesher;
+        mesher.GenerateMesh(MakeDepth(4, 4, [](int, int) { return 0; }), 4, 4);
+        const int a = 5;
+        const int b = 6;
+        mesher.vertices[a].position = {1, 1, 0};
+        mesher.vertices[b].position = {2, 1, 0};
+        for (int id : {a, b}) {
+            mesher.vertices[id].quadric = c.quadric;
+            mesher.vertices[id].isBorder = c.border;
+        }
+        DepthToMeshImpl::Vec3f position;
+        bool solved = !c.solved;
+        const float error = mesher.CalculateEdgeError(a, b, position, &solved);
+        EXPECT_EQ(solved, c.solved) << c.name;
+        EXPECT_NEAR(position.x, c.position.x, 1e-3f) << c.name;
+        EXPECT_NEAR(position.y, c.position.y, 1e-3f) << c.name;
+        EXPECT_NEAR(position.z, c.position.z, 1e-3f) << c.name;
+        EXPECT_TRUE(std::isfinite(error)) << c.name;
+    }
+}
+
+// Where the optimum would turn a neighbour over, the collapse takes the endpoint or midpoint instead, and
+// the relief still reaches its target with its area intact.
+TEST(DepthSimplifyTest, FlippingOptimumFallsBackToTheEndpointRule) {
+    DepthToMeshImpl mesher;
+    mesher.GenerateMesh(MakeBump(300, 200), 300, 200);
+    const double fullArea = ProjectedArea(mesher);
+    mesher.SimplifyMesh(5000, 7.0f);
+    EXPECT_GT(mesher.solvedPositionsReplaced, 0);
+    EXPECT_LE(mesher.triangles.size(), 5000u);
+    EXPECT_NEAR(ProjectedArea(mesher), fullArea, fullArea * 1e-5);
+}
+
 }  // namespace
