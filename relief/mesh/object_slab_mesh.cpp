@@ -1,6 +1,7 @@
 // The slab carrying the picture: the triangulated outline with its holes on the front and the back, walls
 // round the holes (the stroke closes the outside), its copy as the stroke's floor, and the placement of
 // both meshes in model units.
+#include <cmath>
 #include <cstddef>
 
 #include "relief/mesh/object_to_mesh_impl.h"
@@ -11,8 +12,42 @@ namespace {
 constexpr float kSlabHalfThickness = 0.025f;
 constexpr float kFloorInset = 0.001f;  // the floor sits this much nearer the middle than the slab faces
 constexpr float kModelSpan = 0.81f;    // the outer stroke outline's longer side in model units
+constexpr double kSliverShare = 1e-6;  // of the mean triangle area
 
 }  // namespace
+
+void ObjectToMeshImpl::DropDegenerateTriangles(const std::vector<std::array<float, 3>> &vertices,
+                                               std::vector<uint32_t> &indices) {
+    const size_t count = indices.size() / 3;
+    if (count == 0) {
+        return;
+    }
+    std::vector<double> areas(count, 0.0);
+    double total = 0.0;
+    for (size_t t = 0; t < count; ++t) {
+        const std::array<float, 3> &a = vertices[indices[3 * t]];
+        const std::array<float, 3> &b = vertices[indices[3 * t + 1]];
+        const std::array<float, 3> &c = vertices[indices[3 * t + 2]];
+        areas[t] = (static_cast<double>(b[0]) - a[0]) * (static_cast<double>(c[1]) - a[1]) -
+                   (static_cast<double>(b[1]) - a[1]) * (static_cast<double>(c[0]) - a[0]);
+        total += areas[t];
+    }
+    // The triangles all turn the way of the whole; one turning the other way is a sliver whose rounding
+    // flipped it, as is one too small to matter.
+    const double least = kSliverShare * std::fabs(total) / static_cast<double>(count);
+    const double turn = total < 0.0 ? -1.0 : 1.0;
+    size_t kept = 0;
+    for (size_t t = 0; t < count; ++t) {
+        if (turn * areas[t] < least) {
+            continue;
+        }
+        for (size_t k = 0; k < 3; ++k) {
+            indices[3 * kept + k] = indices[3 * t + k];
+        }
+        ++kept;
+    }
+    indices.resize(3 * kept);
+}
 
 void ObjectToMeshImpl::BuildObjectMesh(Mesh &mesh, const std::vector<Polygon> &polygons,
                                        const std::vector<uint32_t> &indices) {
@@ -35,11 +70,14 @@ void ObjectToMeshImpl::BuildObjectMesh(Mesh &mesh, const std::vector<Polygon> &p
             }
         }
     }
-    BuildObjectTriangles(mesh, indices, ringSizes, pointCount, indices.size());
     CalObjectTexCoord(mesh, mesh.vertices.size());
     mesh.normals.assign(pointCount, {0.0f, 0.0f, 1.0f});
     mesh.normals.resize(2 * pointCount, {0.0f, 0.0f, -1.0f});
     TransformMesh(mesh);
+    // Judged on the positions as written: the transform's rounding can turn a sliver over.
+    std::vector<uint32_t> faces = indices;
+    DropDegenerateTriangles(mesh.vertices, faces);
+    BuildObjectTriangles(mesh, faces, ringSizes, pointCount, faces.size());
 }
 
 void ObjectToMeshImpl::BuildObjectTriangles(Mesh &mesh, const std::vector<uint32_t> &indices,

@@ -132,6 +132,10 @@ public:
     static void CalStrokeDiff(const Mesh &mesh, int first, int end, const std::vector<std::vector<int>> &neighbours,
                               std::vector<std::array<float, 3>> &diffs);
     // The slab: front and back faces from the triangulation `indices` of all rings, and the hole walls.
+    // Drops the triangles whose area is below 1e-6 of the mean or that turn against the others: collinear
+    // outline points give slivers whose rounding may turn them to face the wrong way.
+    static void DropDegenerateTriangles(const std::vector<std::array<float, 3>> &vertices,
+                                        std::vector<uint32_t> &indices);
     void BuildObjectMesh(Mesh &mesh, const std::vector<Polygon> &polygons, const std::vector<uint32_t> &indices);
     static void BuildObjectTriangles(Mesh &mesh, const std::vector<uint32_t> &indices,
                                      const std::vector<size_t> &ringSizes, size_t pointCount, size_t indexCount);

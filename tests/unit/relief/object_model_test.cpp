@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../platform/mesa_driver_pin.h"
+#include "relief/mesh/earcut.h"
 #include "relief/mesh/image_processor.h"
 #include "relief/mesh/object_to_mesh_impl.h"
 #include "tests/unit/relief/object_model_support.h"
@@ -556,6 +557,42 @@ TEST_F(ObjectModel, CancellingFacesGiveTheFirstFacesNormal) {
     for (const Vec3 &n : mesh.normals) {
         EXPECT_TRUE(std::isfinite(n[0]) && std::isfinite(n[1]) && std::isfinite(n[2]));
     }
+}
+
+// An outline with long collinear runs whose points are off their sides only by float rounding: ear
+// clipping leaves slivers of almost no area there, which must not reach the slab, where their rounding
+// turns some of them to face backwards.
+TEST_F(ObjectModel, CollinearOutlineRunsLeaveNoSliverOnTheSlab) {
+    ObjectToMeshImpl model;
+    model.meshWidth = 140;
+    model.meshHeight = 100;
+    model.margin = 10;
+    // A quadrilateral with slanted sides of 37 points each, interpolated in float.
+    const float corners[4][2] = {{20.3f, 21.7f}, {23.1f, 121.9f}, {81.7f, 118.3f}, {78.9f, 24.1f}};
+    ObjectToMeshImpl::Polygon ring;
+    for (int side = 0; side < 4; ++side) {
+        const float *from = corners[side];
+        const float *to = corners[(side + 1) % 4];
+        for (int i = 0; i < 37; ++i) {
+            const float t = static_cast<float>(i) / 37.0f;
+            ring.emplace_back(from[0] + t * (to[0] - from[0]), from[1] + t * (to[1] - from[1]));
+        }
+    }
+    const std::vector<ObjectToMeshImpl::Polygon> polygons = {ring};
+    const std::vector<uint32_t> indices = relief::earcut<uint32_t>(polygons);
+    ASSERT_FALSE(indices.empty());
+    Mesh slab;
+    model.BuildObjectMesh(slab, polygons, indices);
+    const int p = static_cast<int>(ring.size());
+    double area = 0.0;
+    for (const auto &t : slab.triangles) {
+        if (t[0] < p && t[1] < p && t[2] < p) {
+            EXPECT_GT(FacingZ(slab, t), 0.0) << t[0] << " " << t[1] << " " << t[2];
+            area += FacingZ(slab, t) / 2.0;
+        }
+    }
+    // Nothing but slivers went: the front still covers the rectangle (in model units).
+    EXPECT_GT(area, 0.0);
 }
 
 }  // namespace
