@@ -93,6 +93,10 @@ bool SaveMesh2Gltf(const std::vector<float> &vertices, const std::vector<float> 
     const size_t n = normals.size() * kValueBytes;
     const size_t u = uvs.size() * kValueBytes;
     const size_t i = indices.size() * kValueBytes;
+    if (!AllFinite(vertices) || !AllFinite(normals) || !AllFinite(uvs)) {
+        RK_LOGE("SaveMesh2Gltf failed with a value that is not finite");
+        return false;
+    }
     std::ofstream gltf;
     if (!OpenOutputFile(gltf, dir + name + ".gltf")) {
         RK_LOGE("SaveMesh2Gltf open the gltf file of the mesh failed!");

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "relief/mesh/contour_mesh_writers.h"
+#include "relief/mesh/number_format.h"
 #include "relief/mesh/output_file.h"
 #include "relief/mesh/relief_log.h"
 
@@ -32,6 +33,10 @@ bool SaveMesh2Obj(const std::vector<float> &vertices, const std::vector<float> &
     RK_LOGI("enter SaveMesh2Obj.");
     if (vertices.size() % 3 != 0 || normals.size() % 3 != 0 || indices.size() % 3 != 0) {
         RK_LOGE("SaveMesh2Obj failed with error vector size");
+        return false;
+    }
+    if (!AllFinite(vertices) || !AllFinite(normals)) {
+        RK_LOGE("SaveMesh2Obj failed with a value that is not finite");
         return false;
     }
     std::string text;

@@ -1,4 +1,5 @@
 // The back plane behind the depth relief: a glTF 2.0 scene of one quad with a 120-byte buffer.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -37,6 +38,10 @@ std::string Bound(const Vec3f &p) {
 
 bool DepthToMeshImpl::SaveBackPlane2Gltf(const std::string &dir, const std::string &name,
                                          const std::array<Vec3f, 4> &quad) {
+    if (!std::all_of(quad.begin(), quad.end(), [](const Vec3f &p) { return p.IsFinite(); })) {
+        RK_LOGE("%{public}s the back plane holds a value that is not finite!", kLogName);
+        return false;
+    }
     std::ofstream stream;
     if (!OpenOutputFile(stream, dir + name + ".gltf")) {
         RK_LOGE("%{public}s open the file of the back plane failed!", kLogName);

@@ -1,4 +1,5 @@
 // OBJ files of the depth relief and of the six boxes that frame it.
+#include <algorithm>
 #include <string>
 
 #include "relief/mesh/depth_to_mesh_impl.h"
@@ -40,6 +41,12 @@ bool DepthToMeshImpl::SaveMesh2Obj(const std::string &dir, const std::string &na
     RK_LOGI("%{public}s enter SaveMesh2Obj.", kLogName);
     if (vertices.empty() || triangles.empty()) {
         RK_LOGE("%{public}s no mesh.", kLogName);
+        return false;
+    }
+    const bool finite =
+        std::all_of(vertices.begin(), vertices.end(), [](const Vertex &vertex) { return vertex.position.IsFinite(); });
+    if (!finite) {
+        RK_LOGE("%{public}s the mesh holds a value that is not finite!", kLogName);
         return false;
     }
     const std::string path = dir + name + "_mesh.obj";
@@ -103,6 +110,10 @@ bool DepthToMeshImpl::SaveBox2Obj(const std::string &dir, const std::string &nam
 
 bool DepthToMeshImpl::SaveBoxPlane2Obj(const std::string &path, std::array<Vec3f, 8> corners) {
     ScalePoints(corners, kBoxScale);
+    if (!std::all_of(corners.begin(), corners.end(), [](const Vec3f &corner) { return corner.IsFinite(); })) {
+        RK_LOGE("%{public}s the box holds a value that is not finite!", kLogName);
+        return false;
+    }
     std::ofstream stream;
     if (!OpenOutputFile(stream, path)) {
         RK_LOGE("%{public}s open the file of the box failed!", kLogName);

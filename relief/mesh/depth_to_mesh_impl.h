@@ -10,6 +10,7 @@
 #define RELIEF_MESH_DEPTH_TO_MESH_IMPL_H
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -21,6 +22,8 @@ public:
         float x = 0.0f;
         float y = 0.0f;
         float z = 0.0f;
+        // Files have no text for NaN or an infinity, so a writer refuses a point that is not finite.
+        bool IsFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
     };
 
     // Quadric of planes ax + by + cz + d = 0: a², ab, ac, ad, b², bc, bd, c², cd, d².

@@ -126,6 +126,16 @@ bool ObjectToMeshImpl::SaveMesh2Gltf(const std::string &dir, const std::string &
         const auto found = materialProps.find(key);
         return found != materialProps.end() ? found->second : std::string();
     };
+    for (const Mesh *mesh : {&objectMesh, &strokeMesh}) {
+        if (!AllFinite(mesh->vertices) || !AllFinite(mesh->normals) || !AllFinite(mesh->uvs)) {
+            RK_LOGE("%{public}s the mesh holds a value that is not finite!", kLogName);
+            return false;
+        }
+    }
+    if (!AllFinite(baseColor)) {
+        RK_LOGE("%{public}s the base colour is not finite!", kLogName);
+        return false;
+    }
     // A scene whose image names no file cannot be loaded: refuse it before any file is written.
     for (const char *key : TextureKeys(materialType)) {
         if (!IsReadableFile(dir, property(key))) {

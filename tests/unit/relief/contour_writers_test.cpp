@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,44 @@ TEST_F(ContourWritersTest, ObjOpenFailureIsReported) {
     pt::InjectFault("open", {});
     EXPECT_FALSE(SaveMesh2Obj(kVertices, kNormals, kIndices, dir_.Dir() + "c.obj"));
     EXPECT_TRUE(Logged("SaveMesh2Obj open the obj file of the mesh failed!"));
+}
+
+// A file reports success only once its bytes reached the disk: a full device fails the close.
+TEST_F(ContourWritersTest, ObjOnAFullDeviceIsReported) {
+    if (!std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full on this machine";
+    }
+    EXPECT_FALSE(SaveMesh2Obj(kVertices, kNormals, kIndices, "/dev/full"));
+    EXPECT_TRUE(Logged("SaveMesh2Obj write the obj file of the mesh failed!"));
+}
+
+// NaN and the infinities have no text in OBJ or JSON ("max":[inf] is not JSON): both writers refuse them.
+TEST_F(ContourWritersTest, ValuesThatAreNotFiniteFailBothWritersBeforeAnyFile) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char *what;
+        std::vector<float> vertices;
+        std::vector<float> normals;
+        std::vector<float> uvs;
+        bool objChecked;  // the OBJ has no texture coordinates
+    };
+    const Case cases[] = {
+        {"NaN position", {nan, 0, 0, 1, 0, 0, 0, 1, 0}, kNormals, kUvs, true},
+        {"infinite position", {0, 0, 0, 1, inf, 0, 0, 1, 0}, kNormals, kUvs, true},
+        {"negative infinite normal", kVertices, {0, 0, -inf, 0, 1, 0, 1, 0, 0}, kUvs, true},
+        {"NaN texture coordinate", kVertices, kNormals, {0, 0, nan, 0, 0.5f, 1}, false},
+    };
+    for (const Case &c : cases) {
+        pt::ClearLogs();
+        EXPECT_FALSE(SaveMesh2Gltf(c.vertices, c.normals, c.uvs, kIndices, dir_.Dir(), "bad")) << c.what;
+        EXPECT_TRUE(Logged("SaveMesh2Gltf failed with a value that is not finite")) << c.what;
+        if (c.objChecked) {
+            EXPECT_FALSE(SaveMesh2Obj(c.vertices, c.normals, kIndices, dir_.Dir() + "bad.obj")) << c.what;
+            EXPECT_TRUE(Logged("SaveMesh2Obj failed with a value that is not finite")) << c.what;
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(dir_.Dir())) << c.what;
+    }
 }
 
 TEST_F(ContourWritersTest, GltfMembersCountsAndBoundsAsTheBufferHoldsThem) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <locale>
 
 #include "platform/testing.h"
@@ -116,6 +117,20 @@ protected:
         mesher.TransformMesh();
     }
 
+    // A mesher framed by the default camera holding the one triangle a, b, c.
+    static void OneTriangle(DepthToMeshImpl &mesher, const DepthToMeshImpl::Vec3f &a, const DepthToMeshImpl::Vec3f &b,
+                            const DepthToMeshImpl::Vec3f &c, float modelWidth = 2.0f) {
+        ASSERT_TRUE(mesher.SetCameraInfo(4.6f, 11.4f, 10.0f, 1.0f));
+        mesher.modelWidth = modelWidth;
+        mesher.vertices.resize(3);
+        mesher.vertices[0].position = a;
+        mesher.vertices[1].position = b;
+        mesher.vertices[2].position = c;
+        DepthToMeshImpl::Triangle triangle;
+        triangle.vertexIds = {0, 1, 2};
+        mesher.triangles.push_back(triangle);
+    }
+
     static std::vector<std::string> Endings() {
         std::vector<std::string> endings = {"_mesh.obj", ".gltf", ".bin"};
         for (int i = 0; i < 6; ++i) {
@@ -218,17 +233,51 @@ TEST_F(DepthWritersTest, BoxesAreGrownByHalfAboutTheirQuadCentres) {
 TEST_F(DepthWritersTest, OneTriangleMeshIsThreeVertexLinesAndOneFace) {
     TempDir dir;
     DepthToMeshImpl mesher;
-    ASSERT_TRUE(mesher.SetCameraInfo(4.6f, 11.4f, 10.0f, 1.0f));
-    mesher.modelWidth = 2.0f;
-    mesher.vertices.resize(3);
-    mesher.vertices[0].position = {0.5f, -1.2345678f, 1e-7f};
-    mesher.vertices[1].position = {1.0f, 0.0f, 0.0f};
-    mesher.vertices[2].position = {0.0f, 1.0f, 100000.0f};
-    DepthToMeshImpl::Triangle triangle;
-    triangle.vertexIds = {0, 1, 2};
-    mesher.triangles.push_back(triangle);
+    OneTriangle(mesher, {0.5f, -1.2345678f, 1e-7f}, {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 100000.0f});
     ASSERT_TRUE(mesher.SaveMesh2Obj(dir.Dir(), ""));
     EXPECT_EQ(ReadFile(dir.Dir() + "_mesh.obj"), "v 0.5 -1.23457 1e-07\nv 1 0 0\nv 0 1 100000\nf 1 2 3\n");
+}
+
+// NaN and the infinities have no text in OBJ or JSON: a relief or a frame holding one writes no file.
+TEST_F(DepthWritersTest, ValuesThatAreNotFiniteFailTheWriteBeforeTheirFile) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char *what;
+        DepthToMeshImpl::Vec3f vertex;
+        float modelWidth;
+        const char *message;
+        size_t filesBefore;  // files of Endings() written before the refused one
+    };
+    const Case cases[] = {
+        {"NaN vertex",
+         {std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f},
+         2.0f,
+         "DepthToMeshImpl the mesh holds a value that is not finite!",
+         0},
+        {"infinite vertex", {0.0f, -inf, 0.0f}, 2.0f, "DepthToMeshImpl the mesh holds a value that is not finite!", 0},
+        {"infinite frame",
+         {0.0f, 0.0f, 0.0f},
+         inf,
+         "DepthToMeshImpl the back plane holds a value that is not finite!",
+         1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        pt::ClearLogs();
+        TempDir dir;
+        DepthToMeshImpl mesher;
+        OneTriangle(mesher, c.vertex, {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, c.modelWidth);
+        EXPECT_FALSE(mesher.SaveMesh2Obj(dir.Dir(), "a"));
+        bool logged = false;
+        for (const auto &line : pt::Logs()) {
+            logged |= line.text == c.message && line.level == 6;
+        }
+        EXPECT_TRUE(logged) << c.message;
+        const std::vector<std::string> endings = Endings();
+        for (size_t i = 0; i < endings.size(); ++i) {
+            EXPECT_EQ(std::filesystem::exists(dir.Dir() + "a" + endings[i]), i < c.filesBefore) << endings[i];
+        }
+    }
 }
 
 TEST_F(DepthWritersTest, NoMeshWritesNothing) {
