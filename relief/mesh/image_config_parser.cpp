@@ -22,6 +22,7 @@ bool GetFloatProperty(napi_env env, napi_value object, const char *name, float &
 bool ParseImageToMeshConfig(napi_env env, napi_value value, ImageToMeshConfig &config) {
     RK_LOGI("enter ParseImageToMeshConfig.");
     const bool parsed = MeshUtils::GetStringProperty(env, value, "imagePath", config.imagePath) &&
+                        MeshUtils::CheckNoNul(config.imagePath, "imagePath") &&
                         MeshUtils::GetStringProperty(env, value, "meshSaveDir", config.meshSaveDir) &&
                         MeshUtils::CheckFilePath(config.meshSaveDir) &&
                         MeshUtils::GetStringProperty(env, value, "meshFileName", config.meshFileName) &&
@@ -53,6 +54,7 @@ bool ParseFontToImageConfig(napi_env env, napi_value value, FontToImageConfig &c
                         MeshUtils::GetStringProperty(env, value, "imageFileName", config.imageFileName) &&
                         MeshUtils::CheckFileName(config.imageFileName, "imageFileName") &&
                         MeshUtils::GetStringProperty(env, value, "ttfPath", config.ttfPath) &&
+                        MeshUtils::CheckNoNul(config.ttfPath, "ttfPath") &&
                         MeshUtils::GetStringProperty(env, value, "character", config.character) &&
                         MeshUtils::GetUint32Property(env, value, "fontWidth", config.fontWidth) &&
                         MeshUtils::GetUint32Property(env, value, "fontHeight", config.fontHeight) &&

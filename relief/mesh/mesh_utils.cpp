@@ -44,6 +44,14 @@ bool CheckFileName(const std::string &name, const char *field) {
     return true;
 }
 
+bool CheckNoNul(const std::string &path, const char *field) {
+    if (path.find('\0') != std::string::npos) {
+        RK_LOGE("%{public}s must not contain NUL: %{public}s.", field, path.c_str());
+        return false;
+    }
+    return true;
+}
+
 void GetImageInfo(OH_PixelmapNative *pixelMap, uint32_t &width, uint32_t &height, uint32_t &rowStride,
                   int32_t &pixelFormat) {
     OH_Pixelmap_ImageInfo *info = nullptr;

@@ -17,6 +17,10 @@ bool CheckFilePath(std::string &path);
 // "/" or NUL. An empty name is allowed: the files are then named by their endings alone.
 bool CheckFileName(const std::string &name, const char *field);
 
+// False, with an error naming `field`, for a path holding a NUL: the system would see only the text
+// before it and open another file than the one named.
+bool CheckNoNul(const std::string &path, const char *field);
+
 // Width, height, row stride and pixel format of the pixel map; the values stay as they were when the
 // pixel map reports none.
 void GetImageInfo(OH_PixelmapNative *pixelMap, uint32_t &width, uint32_t &height, uint32_t &rowStride,

@@ -36,7 +36,7 @@ public:
 
     // Appends the relief, centred on its bounding box, y pointing up, scaled so that the largest extent
     // is meshSize (scale 1 when meshSize or that extent is at most 1e-6); modelSize gets the scaled
-    // extents. An empty image leaves every output untouched.
+    // extents. An empty image, or settings SettingsUsable refuses, leave every output untouched.
     void Export3dMesh(std::vector<float> &vertices, std::vector<float> &normals, std::vector<uint32_t> &indices,
                       float meshSize, Vector3 &modelSize);
     // Appends two floats per exported vertex: x and y over the vertices' bounding box, the longer side
@@ -44,6 +44,10 @@ public:
     void CalculateUV(std::vector<float> &uvs);
 
 private:
+    // False, with one error line naming the value, unless the thickness is finite and above 0, the three
+    // expand factors are finite and meshSize is finite and not negative.
+    bool SettingsUsable(float meshSize) const;
+
     std::vector<uint8_t> imageData_;
     uint32_t width_ = 0;
     uint32_t height_ = 0;

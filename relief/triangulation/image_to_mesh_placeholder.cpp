@@ -52,6 +52,9 @@ void ImageToMeshImpl::Export3dMesh(std::vector<float> &vertices, std::vector<flo
         RK_LOGE("ImageToMeshImpl Export3dMesh failed with empty imageData");
         return;
     }
+    if (!SettingsUsable(meshSize)) {
+        return;
+    }
     const auto w = static_cast<float>(width_);
     const auto h = static_cast<float>(height_);
     meshVertices_ = {{0.0f, 0.0f, 0.0f}, {w, 0.0f, 0.0f}, {w, h, 0.0f}, {0.0f, h, 0.0f}};

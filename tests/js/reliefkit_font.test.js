@@ -144,3 +144,12 @@ test('no argument or an unreadable number answers undefined', () => {
   assert.strictEqual(reliefkit.fontToImage(withoutSize), undefined);
   assert.ok(logged('ParseFontToImageConfig fail!'));
 });
+
+// The system would open only the text before a NUL, a font other than the one named.
+test('a font path holding a NUL is refused by the parse', () => {
+  const ttfPath = `${fontFile}\u0000.other`;
+  assert.strictEqual(reliefkit.fontToImage(config({ ttfPath, imageFileName: 'nul' })), undefined);
+  assert.ok(logged(`ttfPath must not contain NUL: ${fontFile}.`), testkit.logs().map((l) => l.text).join('\n'));
+  assert.ok(logged('ParseFontToImageConfig fail!'));
+  assert.ok(!fs.existsSync(path.join(tmp, 'nul.png')));
+});

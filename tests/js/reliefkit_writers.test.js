@@ -186,6 +186,46 @@ test('imageTo3dMesh with an unreadable image answers undefined and says why', ()
   assert.deepStrictEqual(fs.readdirSync(dir), ['in.png']);
 });
 
+// The layer count is thickness over zStep taken as unsigned, a negative size turns the relief inside out,
+// and NaN or an infinity (1e308 is one in float) has no text in the files: such a request writes nothing.
+test('imageTo3dMesh refuses numbers the relief cannot be built or written from', () => {
+  const cases = [
+    ['thickness', NaN], ['thickness', -1], ['thickness', 0], ['thickness', Infinity],
+    ['expand2d', NaN], ['expand3dFace', Infinity], ['expand3dSide', -Infinity],
+    ['meshSize', NaN], ['meshSize', -1], ['meshSize', 1e308],
+  ];
+  for (const [field, value] of cases) {
+    testkit.reset();
+    const dir = freshDir(`contour-${field}-${value}`);
+    writePicture(path.join(dir, 'in.png'), 'image/png', 8, 8);
+    const label = `${field} ${value}`;
+    assert.strictEqual(reliefkit.imageTo3dMesh(contourConfig(dir, { [field]: value })), undefined, label);
+    assert.ok(logLines().some((text) => text.startsWith(`ImageToMeshImpl Export3dMesh refused ${field} `)), `${label}\n${logLines().join('\n')}`);
+    assert.ok(logLines().includes('image2MeshImpl Failed! Export3dMesh return empty data'), label);
+    assert.deepStrictEqual(fs.readdirSync(dir), ['in.png'], label);
+  }
+});
+
+test('imageTo3dMesh takes 0 for the size, the steps and the expand factors', () => {
+  const dir = freshDir('contour-zeros');
+  writePicture(path.join(dir, 'in.png'), 'image/png', 8, 4);
+  const answer = reliefkit.imageTo3dMesh(contourConfig(dir, {
+    meshSize: 0, xyStep: 0, zStep: 0, expand2d: 0, expand3dFace: 0, expand3dSide: 0,
+  }));
+  assert.ok(answer, logLines().join('\n'));
+  assert.strictEqual(answer.result, true);
+});
+
+test('imageTo3dMesh refuses an image path holding a NUL', () => {
+  const dir = freshDir('contour-nul');
+  writePicture(path.join(dir, 'in.png'), 'image/png', 8, 8);
+  const imagePath = `${path.join(dir, 'in.png')}\u0000.jpg`;
+  assert.strictEqual(reliefkit.imageTo3dMesh(contourConfig(dir, { imagePath })), undefined);
+  assert.ok(logLines().includes(`imagePath must not contain NUL: ${path.join(dir, 'in.png')}.`), logLines().join('\n'));
+  assert.ok(logLines().includes('ParseImageToMeshConfig fail!'));
+  assert.deepStrictEqual(fs.readdirSync(dir), ['in.png']);
+});
+
 test('imageTo3dMesh keeps an odd file name inside its URI and on disk as given', async () => {
   const dir = freshDir('contour-name');
   writePicture(path.join(dir, 'in.png'), 'image/png', 8, 8);

@@ -69,7 +69,7 @@ TEST_F(ImageToMeshPlaceholderTest, RectangleIsCentredFlippedAndScaledToTheMeshSi
 }
 
 TEST_F(ImageToMeshPlaceholderTest, TinyMeshSizeKeepsPixelUnits) {
-    for (float meshSize : {0.0f, 1e-7f, -3.0f}) {
+    for (float meshSize : {0.0f, 1e-7f}) {
         ImageToMeshImpl mesher(Image(64, 48), 64, 48, 4);
         std::vector<float> vertices, normals;
         std::vector<uint32_t> indices;
