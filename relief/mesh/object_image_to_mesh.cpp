@@ -71,9 +71,7 @@ bool ParseObjectImageTo3dConfig(napi_env env, napi_value value, ObjectImageTo3dC
         !MeshUtils::CheckFileName(config.modelFileName, "modelFileName")) {
         return false;
     }
-    if (!ParseBaseColor(env, value, config)) {
-        return false;
-    }
+    ParseBaseColor(env, value, config);
     ParseMaterialProps(env, value, config);
     // Listing the names of a missing `materialProps` (or reading a throwing getter) leaves a JavaScript
     // exception pending; these two reads never fail the parse, so it must not fail the answer either.
@@ -81,17 +79,17 @@ bool ParseObjectImageTo3dConfig(napi_env env, napi_value value, ObjectImageTo3dC
     return true;
 }
 
-bool ParseBaseColor(napi_env env, napi_value value, ObjectImageTo3dConfig &config) {
+void ParseBaseColor(napi_env env, napi_value value, ObjectImageTo3dConfig &config) {
     config.baseColor.fill(0.0f);
     napi_value colors = nullptr;
     if (!MeshUtils::GetNamedProperty(env, value, "baseColor", colors)) {
-        return true;
+        return;
     }
     uint32_t colorNum = 0;
     const napi_status status = napi_get_array_length(env, colors, &colorNum);
     if (status != napi_ok) {
         RK_LOGI("ParseBaseColor napi_get_array_length fail! status: %{public}d.", static_cast<int>(status));
-        return true;
+        return;
     }
     for (uint32_t i = 0; i < colorNum && i < config.baseColor.size(); ++i) {
         napi_value element = nullptr;
@@ -99,24 +97,24 @@ bool ParseBaseColor(napi_env env, napi_value value, ObjectImageTo3dConfig &confi
         const napi_status elementStatus = napi_get_element(env, colors, i, &element);
         if (elementStatus != napi_ok) {
             RK_LOGE("napi_get_element fail! status: %{public}d.", static_cast<int>(elementStatus));
-            return true;
+            return;
         }
         const napi_status valueStatus = napi_get_value_double(env, element, &component);
         if (valueStatus != napi_ok) {
             RK_LOGE("napi_get_value_double fail! status: %{public}d.", static_cast<int>(valueStatus));
-            return true;
+            return;
         }
-        // The colour is written into the glTF as it stands: NaN or a value beyond float would break the JSON.
+        // The colour is written into the glTF as it stands, and NaN or a value beyond float has no JSON
+        // text: such a component stays 0, as a missing one does, and the parse goes on.
         const float narrowed = static_cast<float>(component);
         if (!std::isfinite(narrowed)) {
-            RK_LOGE("ParseBaseColor baseColor[%{public}u] is not a finite float: %{public}f.", i, component);
-            return false;
+            RK_LOGE("ParseBaseColor baseColor[%{public}u] is not a finite float: %{public}f, 0 is used.", i, component);
+            continue;
         }
         config.baseColor[i] = narrowed;
     }
     RK_LOGI("ParseObjectImageTo3dConfig ColorNum: %{public}d, Color: [%{public}f, %{public}f, %{public}f, %{public}f].",
             colorNum, config.baseColor[0], config.baseColor[1], config.baseColor[2], config.baseColor[3]);
-    return true;
 }
 
 void ParseMaterialProps(napi_env env, napi_value value, ObjectImageTo3dConfig &config) {

@@ -14,9 +14,9 @@ napi_value objectImageTo3dMesh(napi_env env, napi_callback_info info);
 bool PackObjectImageTo3dResult(napi_env env, const ObjectImageTo3dResult &result, napi_value &value);
 
 bool ParseObjectImageTo3dConfig(napi_env env, napi_value value, ObjectImageTo3dConfig &config);
-// False only for a component that is not a finite float (NaN, infinite, beyond float's range); a missing or
-// unreadable colour leaves the zeros.
-bool ParseBaseColor(napi_env env, napi_value value, ObjectImageTo3dConfig &config);
+// Never fails: a missing or unreadable colour leaves the zeros, and a component that is not a finite
+// float (NaN, infinite, beyond float's range) stays 0.
+void ParseBaseColor(napi_env env, napi_value value, ObjectImageTo3dConfig &config);
 void ParseMaterialProps(napi_env env, napi_value value, ObjectImageTo3dConfig &config);
 
 }  // namespace ObjectImageToMesh

@@ -219,17 +219,21 @@ test('a material type outside 0 to 4 is refused before any work', () => {
   }
 });
 
-// NaN, infinities and numbers beyond float would be written into the glTF as they stand and break it.
-test('a base colour that is not a finite float is refused', () => {
+// NaN, infinities and numbers beyond float have no JSON text; the colour's parse never fails, so such a
+// component stays 0 like a missing one and the model is written and loadable.
+test('a base colour component that is not a finite float is read as 0', async () => {
   for (const bad of [NaN, Infinity, -Infinity, 1e39]) {
     testkit.reset();
-    const { dir, answer } = smallModel({ baseColor: [0.5, bad, 0, 1] });
-    assert.strictEqual(answer, undefined, String(bad));
+    const { answer, json } = smallModel({ baseColor: [0.5, bad, 0, 1] });
+    assert.ok(answer, String(bad));
     assert.ok(logLines().some((line) => line.startsWith('ParseBaseColor baseColor[1] is not a finite float: ')), String(bad));
-    assert.ok(logLines().includes('ParseObjectImageTo3dConfig fail!'));
-    assert.deepStrictEqual(fs.readdirSync(dir), []);
+    assert.ok(logLines().includes('ParseObjectImageTo3dConfig ColorNum: 4, Color: [0.500000, 0.000000, 0.000000, 1.000000].'));
+    assert.deepStrictEqual(json.materials[0].pbrMetallicRoughness.baseColorFactor, [0.5, 0, 0, 1], String(bad));
+    const { errors } = await validateGltf(answer.modelSavePath);
+    assert.deepStrictEqual(errors, [], String(bad));
   }
-  assert.ok(smallModel({ baseColor: [3.4e38, -3.4e38, 0, 1] }).answer, 'the largest floats pass');
+  const { json } = smallModel({ baseColor: [3.4e38, -3.4e38, 0, 1] });
+  assert.deepStrictEqual(json.materials[0].pbrMetallicRoughness.baseColorFactor, [3.4e38, -3.4e38, 0, 1], 'the largest floats pass');
 });
 
 test('an argument that is no pixel map is refused with the conversion code', () => {
