@@ -1,4 +1,6 @@
 // The depth request's configuration: configInfos, one entry per rectangle.
+#include <limits>
+
 #include "relief/mesh/depth_image_to_mesh.h"
 #include "relief/mesh/mesh_js_utils.h"
 #include "relief/mesh/mesh_utils.h"
@@ -7,6 +9,25 @@
 namespace DepthImageToMesh {
 
 namespace {
+
+// The int32 reading of a number beyond int32 wraps round (2^31 reads as -2^31), so the number itself
+// decides: below 1 there is no mesh to keep, and a target above int32 keeps every triangle as any
+// target above the mesh's count does.
+bool GetTriangleTarget(napi_env env, napi_value element, int32_t &target) {
+    double number = 0.0;
+    if (!MeshUtils::GetInt32Property(env, element, "meshTriangleNum", target) ||
+        !MeshUtils::GetDoubleProperty(env, element, "meshTriangleNum", number)) {
+        return false;
+    }
+    if (!(number >= 1.0)) {
+        RK_LOGE("meshTriangleNum must be 1 or more: %{public}f.", number);
+        return false;
+    }
+    if (number > static_cast<double>(std::numeric_limits<int32_t>::max())) {
+        target = std::numeric_limits<int32_t>::max();
+    }
+    return true;
+}
 
 bool ParseDepthImageTo3dConfigInfo(napi_env env, napi_value element, DepthImageTo3dConfigInfo &info) {
     if (!ParseDepthImageRect(env, element, info)) {
@@ -21,7 +42,7 @@ bool ParseDepthImageTo3dConfigInfo(napi_env env, napi_value element, DepthImageT
            MeshUtils::CheckFilePath(info.meshSaveDir) &&
            MeshUtils::GetStringProperty(env, element, "meshFileName", info.meshFileName) &&
            MeshUtils::CheckFileName(info.meshFileName, "meshFileName") &&
-           MeshUtils::GetInt32Property(env, element, "meshTriangleNum", info.meshTriangleNum);
+           GetTriangleTarget(env, element, info.meshTriangleNum);
 }
 
 }  // namespace

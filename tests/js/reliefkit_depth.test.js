@@ -379,6 +379,38 @@ test('a triangle target above the grid keeps the full grid without a skirt', () 
   assert.deepStrictEqual(checkObj(answer.resultInfos[0].meshSavePath), { v: 65536, vn: 0, f: 130050 });
 });
 
+// A target below 1 leaves no mesh to keep; one beyond int32 is still "more than the mesh has", not the
+// wrapped-round negative int32 reading.
+test('a triangle target below 1 is refused, one beyond int32 keeps every triangle', () => {
+  const rect = { x: 0, y: 0, width: 40, height: 30 };
+  const bump = (x, y) => Math.round(127 + 100 * Math.sin(x / 5) * Math.cos(y / 7));
+  for (const meshTriangleNum of [0, -1, 0.5, NaN, -(2 ** 31), -Infinity]) {
+    testkit.reset();
+    const dir = freshDir();
+    const pm = depthMap(40, 30, bump);
+    const answer = reliefkit.depthImageTo3dMesh(pm, { configInfos: [entry(dir, 'a', rect, { meshTriangleNum })] });
+    pm.release();
+    assert.strictEqual(answer, undefined, String(meshTriangleNum));
+    assert.ok(errorLines().some((line) => line.startsWith('meshTriangleNum must be 1 or more: ')), String(meshTriangleNum));
+    assert.ok(errorLines().includes('ParseDepthImageTo3dConfig fail!'), String(meshTriangleNum));
+    assert.deepStrictEqual(fs.readdirSync(dir), [], String(meshTriangleNum));
+  }
+  const meshOf = (meshTriangleNum) => {
+    testkit.reset();
+    const dir = freshDir();
+    const pm = depthMap(40, 30, bump);
+    const answer = reliefkit.depthImageTo3dMesh(pm, { configInfos: [entry(dir, 'a', rect, { meshTriangleNum })] });
+    pm.release();
+    assert.ok(answer, `${meshTriangleNum}: ${errorLines()}`);
+    return fs.readFileSync(answer.resultInfos[0].meshSavePath, 'utf8');
+  };
+  const everyTriangle = meshOf(1e6);
+  assert.notStrictEqual(meshOf(100), everyTriangle, 'a small target simplifies');
+  for (const meshTriangleNum of [2 ** 31, 1e10, Infinity]) {
+    assert.strictEqual(meshOf(meshTriangleNum), everyTriangle, String(meshTriangleNum));
+  }
+});
+
 test('the other three functions parse their configuration and then fail as their work would', () => {
   const dir = freshDir();
   const pm = depthMap(8, 8);
