@@ -2,11 +2,9 @@
 
 #include <hilog/log.h>
 
+#include <atomic>
 #include <cstdarg>
-#include <map>
-#include <mutex>
-#include <string>
-#include <string_view>
+#include <cstring>
 
 #include "securec.h"
 
@@ -29,15 +27,10 @@ constexpr LevelMapping kLevels[] = {
     {KVT_LOG_LEVEL_DEBUG, LOG_DEBUG},
 };
 
-struct TagMasks {
-    std::mutex mutex;
-    std::map<std::string, uint32_t, std::less<>> masks;  // bit n set: platform level n is loggable
-};
-
-TagMasks &Masks() {
-    static TagMasks *masks = new TagMasks;  // outlives every static that logs at exit
-    return *masks;
-}
+// The only tag with a stored mask is the editor tag (KvtLogInit); bit n set: platform level n is loggable.
+// Atomic, so the check on every line takes no lock of its own.
+constexpr uint32_t kNoMask = 1u << 31;
+std::atomic<uint32_t> g_editorMask{kNoMask};
 
 LogLevel PlatformLevel(int32_t level) {
     for (const LevelMapping &mapping : kLevels) {
@@ -49,12 +42,10 @@ LogLevel PlatformLevel(int32_t level) {
 }
 
 bool Loggable(const char *tag, LogLevel level) {
-    {
-        TagMasks &masks = Masks();
-        std::lock_guard<std::mutex> lock(masks.mutex);
-        auto found = masks.masks.find(std::string_view(tag));
-        if (found != masks.masks.end()) {
-            return (found->second & (1u << level)) != 0;
+    if (std::strcmp(tag, kEditorTag) == 0) {
+        const uint32_t mask = g_editorMask.load(std::memory_order_acquire);
+        if (mask != kNoMask) {
+            return (mask & (1u << level)) != 0;
         }
     }
     return OH_LOG_IsLoggable(0, tag, level);
@@ -69,9 +60,7 @@ void KvtLogInit() {
             mask |= 1u << mapping.level;
         }
     }
-    TagMasks &masks = Masks();
-    std::lock_guard<std::mutex> lock(masks.mutex);
-    masks.masks[kEditorTag] = mask;
+    g_editorMask.store(mask, std::memory_order_release);
 }
 
 void KvtLog(int32_t level, const char *tag, const char *file, int32_t line, const char *format, ...) {

@@ -79,7 +79,32 @@ bool ReadInfo(OH_PixelmapNative *map, PixelOptParam *param) {
 }
 
 // Copies the source's pixels into `copy`; rows are repacked when the two strides differ.
+// Equal strides: the source's bytes go straight into the copy, with no intermediate buffer (a copy of a
+// large picture is otherwise dominated by the buffer's fresh pages). False when the source cannot be read
+// in place; the caller then reads it through a buffer.
+bool CopyInPlace(const PixelMapRes &src, const PixelMapRes &copy, bool *copied) {
+    *copied = false;
+    if (src.rowStride != copy.rowStride) {
+        return false;
+    }
+    const size_t size = BufferSize(src.pixelFormat, src.height, src.rowStride);
+    if (size == 0) {
+        return true;  // unsupported format: logged, nothing copied
+    }
+    void *pixels = nullptr;
+    if (OH_PixelmapNative_AccessPixels(src.pixelMap, &pixels) != IMAGE_SUCCESS || pixels == nullptr) {
+        return false;
+    }
+    *copied = OH_PixelmapNative_WritePixels(copy.pixelMap, static_cast<uint8_t *>(pixels), size) == IMAGE_SUCCESS;
+    OH_PixelmapNative_UnaccessPixels(src.pixelMap);
+    return true;
+}
+
 bool CopyPixelMap(const PixelMapRes &src, const PixelMapRes &copy) {
+    bool copied = false;
+    if (CopyInPlace(src, copy, &copied)) {
+        return copied && AiEditorBase::CopyColorSpace(src.pixelMap, copy.pixelMap);
+    }
     const PixelOptParam param{src.width, src.height, static_cast<uint32_t>(src.pixelFormat), src.rowStride};
     std::unique_ptr<uint8_t[]> buffer;
     size_t length = 0;

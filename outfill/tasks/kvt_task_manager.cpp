@@ -128,6 +128,9 @@ void KvtTaskManager::RunTask(const std::function<void()> &fn, const std::string 
     }
     KVT_LOGD("ffrt task %s run end", name.c_str());
     taskCount_--;
+    if (queue_ != nullptr) {
+        return;  // a queue's Wait waits for a marker job, not for the count
+    }
     ffrt_mutex_lock(&mutex_);
     ffrt_cond_broadcast(&cond_);
     ffrt_mutex_unlock(&mutex_);
