@@ -266,7 +266,9 @@ int32_t OutfillEffect::DoOutfill(ExpandTask *task, const std::shared_ptr<PixelMa
         return kOutfillInnerFailure;
     }
     ImageEffect_Any result{};
+    m_runningTaskId = task->taskId;
     code = OH_EffectFilter_GetValue(m_filter, "DoOutfill", &result);
+    m_runningTaskId = 0;
     if (code != EFFECT_SUCCESS) {
         KVT_LOGE("[OutfillEffect] DoOutfill OH_EffectFilter_GetValue fail! errorCode = %d", code);
         return kOutfillInnerFailure;
@@ -369,6 +371,7 @@ std::shared_ptr<PixelMapRes> OutfillEffect::GetHighImage(ExpandTask *task, std::
 }
 
 bool OutfillEffect::CancelOutfill() {
+    uint64_t cancelled = 0;
     {
         std::lock_guard<std::mutex> lock(m_taskMutex);
         if (m_currentTaskId == 0) {
@@ -385,9 +388,12 @@ bool OutfillEffect::CancelOutfill() {
             found->second->isCancelled = true;
         }
         m_taskTable.erase(found);
+        cancelled = m_currentTaskId;
         KVT_LOGI("[OutfillEffect] CancelOutfill taskID = %llu.", m_currentTaskId);
     }
-    if (m_filter != nullptr) {
+    // The filter's cancel stops whatever expansion it is running: only when that is the cancelled task.
+    // A task still waiting sees its flag before its run starts.
+    if (m_filter != nullptr && m_runningTaskId.load() == cancelled) {
         ImageEffect_Any value{};
         const ImageEffect_ErrorCode code = OH_EffectFilter_GetValue(m_filter, "CancelOutfill", &value);
         if (code != EFFECT_SUCCESS) {

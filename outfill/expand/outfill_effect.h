@@ -90,6 +90,7 @@ private:
     // One mutex for the table, the current id, the compose task and the cancel flags set through them.
     mutable std::mutex m_taskMutex;
     uint64_t m_currentTaskId = 0;
+    std::atomic<uint64_t> m_runningTaskId{0};  // the task inside the filter's run, 0 between runs
     std::map<uint64_t, ExpandTask *> m_taskTable;
     uint64_t m_composeTaskId = 0;
     std::shared_ptr<ComposeExpandTask> m_composeExpandTask;
