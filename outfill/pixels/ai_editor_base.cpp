@@ -79,32 +79,7 @@ bool ReadInfo(OH_PixelmapNative *map, PixelOptParam *param) {
 }
 
 // Copies the source's pixels into `copy`; rows are repacked when the two strides differ.
-// Equal strides: the source's bytes go straight into the copy, with no intermediate buffer (a copy of a
-// large picture is otherwise dominated by the buffer's fresh pages). False when the source cannot be read
-// in place; the caller then reads it through a buffer.
-bool CopyInPlace(const PixelMapRes &src, const PixelMapRes &copy, bool *copied) {
-    *copied = false;
-    if (src.rowStride != copy.rowStride) {
-        return false;
-    }
-    const size_t size = BufferSize(src.pixelFormat, src.height, src.rowStride);
-    if (size == 0) {
-        return true;  // unsupported format: logged, nothing copied
-    }
-    void *pixels = nullptr;
-    if (OH_PixelmapNative_AccessPixels(src.pixelMap, &pixels) != IMAGE_SUCCESS || pixels == nullptr) {
-        return false;
-    }
-    *copied = OH_PixelmapNative_WritePixels(copy.pixelMap, static_cast<uint8_t *>(pixels), size) == IMAGE_SUCCESS;
-    OH_PixelmapNative_UnaccessPixels(src.pixelMap);
-    return true;
-}
-
 bool CopyPixelMap(const PixelMapRes &src, const PixelMapRes &copy) {
-    bool copied = false;
-    if (CopyInPlace(src, copy, &copied)) {
-        return copied && AiEditorBase::CopyColorSpace(src.pixelMap, copy.pixelMap);
-    }
     const PixelOptParam param{src.width, src.height, static_cast<uint32_t>(src.pixelFormat), src.rowStride};
     std::unique_ptr<uint8_t[]> buffer;
     size_t length = 0;
@@ -125,6 +100,27 @@ bool CopyPixelMap(const PixelMapRes &src, const PixelMapRes &copy) {
         return false;
     }
     return AiEditorBase::CopyColorSpace(src.pixelMap, copy.pixelMap);
+}
+
+// A new map made from the source's own bytes when they are tight rows of a supported format; null
+// otherwise (the caller then makes a blank one).
+std::shared_ptr<PixelMapRes> CreateFilledFrom(const PixelMapRes &src, bool *filled) {
+    *filled = false;
+    const bool tight = (IsFourByte(src.pixelFormat) && src.rowStride == src.width * 4) ||
+                       (IsYuv(src.pixelFormat) && src.rowStride == src.width);
+    if (!tight || src.pixelMap == nullptr) {
+        return nullptr;
+    }
+    void *pixels = nullptr;
+    if (OH_PixelmapNative_AccessPixels(src.pixelMap, &pixels) != IMAGE_SUCCESS || pixels == nullptr) {
+        return nullptr;
+    }
+    const size_t size = BufferSize(src.pixelFormat, src.height, src.rowStride);
+    std::shared_ptr<PixelMapRes> copy =
+        AiEditorBase::CreatePixelMapRes(src.width, src.height, src.pixelFormat, static_cast<uint8_t *>(pixels), size);
+    OH_PixelmapNative_UnaccessPixels(src.pixelMap);
+    *filled = copy != nullptr;
+    return copy;
 }
 
 }  // namespace
@@ -227,7 +223,13 @@ int32_t AiEditorBase::ReadBufferFromOhPixelMap(OH_PixelmapNative *pixelMap, cons
 }
 
 std::shared_ptr<PixelMapRes> AiEditorBase::CreatePixelMapResFromPixelMap(const PixelMapRes &src) {
-    std::shared_ptr<PixelMapRes> copy = CreatePixelMapRes(src.width, src.height, src.pixelFormat, nullptr, 0);
+    // A source of tight rows fills the new map as it is made, so the equal-shape copy below has nothing
+    // left to write: one pass over the pixels instead of a blank fill and a copy.
+    bool filled = false;
+    std::shared_ptr<PixelMapRes> copy = CreateFilledFrom(src, &filled);
+    if (copy == nullptr) {
+        copy = CreatePixelMapRes(src.width, src.height, src.pixelFormat, nullptr, 0);
+    }
     if (copy == nullptr) {
         KVT_LOGE("[AiEditorBase] Failed to CreatePixelMapRes");
         return nullptr;
@@ -236,6 +238,13 @@ std::shared_ptr<PixelMapRes> AiEditorBase::CreatePixelMapResFromPixelMap(const P
     if (copy->width == src.width && copy->height == src.height && copy->rowStride == src.rowStride &&
         copy->pixelFormat == src.pixelFormat) {
         KVT_LOGI("[AiEditorBase] res == null is %d.", 1);
+        if (filled) {
+            if (!CopyColorSpace(src.pixelMap, copy->pixelMap)) {
+                KVT_LOGE("[AiEditorBase] Failed to CopyPixelMap! errcode is %d", kOutfillInnerFailure);
+                return nullptr;
+            }
+            return copy;
+        }
     } else {
         std::shared_ptr<PixelMapRes> other = CreatePixelMapRes(src.width, src.height, src.pixelFormat, nullptr, 0);
         if (other == nullptr) {
