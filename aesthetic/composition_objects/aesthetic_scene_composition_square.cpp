@@ -50,19 +50,7 @@ void AestheticSceneCompositionSquare::calScenePositon(Rect segRect, Rect crop, A
 
 void AestheticSceneCompositionSquare::fixMidToLR(Rect &subject, AestheticCompositionData *data, float scale,
                                                  Rect &crop) {
-    AC_LOGI("AestheticSceneCompositionSquare fixMidToLR");
-    if (data->location != MID) {
-        return;
-    }
-    const int64_t width = truncToInt32(static_cast<float>(subject.width) * scale);
-    const int64_t height = truncToInt32(static_cast<float>(subject.height) * scale);
-    if (width < 5 * static_cast<int64_t>(data->deviceInfo.x) / 9 ||
-        height < 2 * static_cast<int64_t>(data->deviceInfo.y) / 3) {
-        return;
-    }
-    AC_LOGI("AestheticSceneCompositionSquare fixMidToLR fix");
-    data->location =
-        mask_side_count::sideOf(kName, data->metadata.segInfo.smallMask, data->pixelMapInfo, crop, data->location);
+    mask_side_count::fixMidToLR(kName, data, subject, scale, crop);
 }
 
 void AestheticSceneCompositionSquare::getMaskCount(int32_t &countLeft, int32_t &countRight,

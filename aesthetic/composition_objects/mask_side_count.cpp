@@ -62,4 +62,19 @@ int32_t sideOf(const char *name, const Mask &mask, const Point &image, const Rec
     return location;
 }
 
+void fixMidToLR(const char *name, AestheticCompositionData *data, const Rect &subject, float scale, const Rect &crop) {
+    AC_LOGI("%{public}s fixMidToLR", name);
+    if (data->location != MID) {
+        return;
+    }
+    const int64_t width = truncToInt32(static_cast<float>(subject.width) * scale);
+    const int64_t height = truncToInt32(static_cast<float>(subject.height) * scale);
+    if (width < 5 * static_cast<int64_t>(data->deviceInfo.x) / 9 ||
+        height < 2 * static_cast<int64_t>(data->deviceInfo.y) / 3) {
+        return;
+    }
+    AC_LOGI("%{public}s fixMidToLR fix", name);
+    data->location = sideOf(name, data->metadata.segInfo.smallMask, data->pixelMapInfo, crop, data->location);
+}
+
 }  // namespace mask_side_count

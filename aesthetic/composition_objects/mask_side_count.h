@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "aesthetic/interface/records/composition_data.h"
 #include "aesthetic/interface/records/geometry.h"
 
 namespace mask_side_count {
@@ -15,6 +16,10 @@ void count(const char *name, const Mask &mask, const Point &image, const Rect &c
 
 // MID turns LEFT or RIGHT when one side holds more than twice the other's count (both start at 1).
 int32_t sideOf(const char *name, const Mask &mask, const Point &image, const Rect &crop, int32_t location);
+
+// The square rules' correction of a large centred subject: when the location is MID and the subject
+// at `scale` covers at least 5/9 of the screen width and 2/3 of its height, the mask sides decide.
+void fixMidToLR(const char *name, AestheticCompositionData *data, const Rect &subject, float scale, const Rect &crop);
 
 }  // namespace mask_side_count
 

@@ -98,6 +98,30 @@ function run(photo, outDir) {
   }
 
   sceneCrop(g, photo, outDir);
+  animalCrop(g, photo, outDir);
+}
+
+// A one-animal request: a dog's body and head placed in the middle of the photo (the platform's detector
+// is a stand-in that finds none), cropped for the phone.
+function animalCrop(g, photo, outDir) {
+  labels.start();
+  const w = photo.width;
+  const h = photo.height;
+  const box = (x, y, width, height) => ({ left: Math.round(x * w), top: Math.round(y * h),
+    width: Math.round(width * w), height: Math.round(height * h) });
+  const result = g.getAestheticCompositionResultSync({
+    deviceInfo: screens[0].size,
+    pixelMapInfo: { x: w, y: h },
+    metaData: { imageType: 1, segInfo: { status: 1 },
+      animalMetadata: { dogRects: [box(0.35, 0.3, 0.35, 0.45)], dogHeadRects: [box(0.42, 0.32, 0.12, 0.14)] } },
+  });
+  if (!result || result.status !== 0) {
+    console.log(`gracelens: animal crop failed: ${JSON.stringify(result)}`);
+    return;
+  }
+  const file = pictures.savePng(pictures.crop(photo.rgba, result.cropRect), path.join(outDir, 'animal-crop.png'));
+  console.log(`gracelens: animal crop (a dog given at the photo's centre) ${JSON.stringify(result.cropRect)} -> `
+    + `${file}${labels.placeholders()}`);
 }
 
 // A scene request: the salient regions of the segmentation mask decide the phone crop.

@@ -112,7 +112,6 @@ test('layout by its log line', async () => {
 
 test('subject kinds reach their composition class', () => {
   const table = [
-    [{ x: 1000, y: 1000 }, { imageType: 1 }, 'AestheticAnimalCompositionSquare'],
     [{ x: 2560, y: 1600 }, { imageType: 4 }, 'AestheticRuleHybridHumanAnimalWide'],
   ];
   for (const [deviceInfo, metaData, owner] of table) {
@@ -131,6 +130,19 @@ test('subject kinds reach their composition class', () => {
     testkit.clearLogs();
     g.getAestheticCompositionResultSync(request({ deviceInfo, metaData }));
     assert.deepStrictEqual(texts().filter((text) => text.endsWith(' dealAesthetic')), [`${owner} dealAesthetic`], owner);
+    assert.ok(!loggedStart('placeholder '), owner);
+  }
+  // The animal front-ends are built: without animals each takes the centred crop and says so.
+  const animals = [
+    [phone, false, 'AestheticAnimalComposition'],
+    [{ x: 1000, y: 1000 }, false, 'AestheticAnimalCompositionSquare'],
+    [{ x: 1000, y: 1000 }, true, 'AestheticAnimalCompositionSmallSquare'],
+    [{ x: 2560, y: 1600 }, false, 'AestheticAnimalCompositionWide'],
+  ];
+  for (const [deviceInfo, isSmallFold, owner] of animals) {
+    testkit.clearLogs();
+    g.getAestheticCompositionResultSync(request({ deviceInfo, isSmallFold, metaData: { imageType: 1 } }));
+    assert.ok(logged(`${owner} dealAesthetic no animal`, ERROR), owner);
     assert.ok(!loggedStart('placeholder '), owner);
   }
   // The human front-ends are built: the thin one reads the request's people.

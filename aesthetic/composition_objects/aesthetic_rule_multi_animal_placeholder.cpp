@@ -1,12 +1,12 @@
-// Least behaviour until AestheticAnimalComposition is built: enough for the module to answer, logged for dispatch
+// Least behaviour until AestheticRuleMultiAnimal is built: enough for the module to answer, logged for dispatch
 // tests.
 #include "aesthetic/composition/aesthetic_rule_utils.h"
 #include "aesthetic/composition/crop_params.h"
-#include "aesthetic/composition_objects/aesthetic_animal_composition.h"
+#include "aesthetic/composition_objects/aesthetic_rule_multi_animal.h"
 #include "aesthetic/interface/aesthetic_log.h"
 
-void AestheticAnimalComposition::dealAesthetic(AestheticCompositionData *data) {
-    AC_LOGI("placeholder AestheticAnimalComposition::dealAesthetic");
+void AestheticRuleMultiAnimal::dealAesthetic(AestheticCompositionData *data) {
+    AC_LOGI("placeholder AestheticRuleMultiAnimal::dealAesthetic");
     const AestheticExtraData extra{data->deviceInfo, data->pixelMapInfo, data->deviceType, 0.775};
     data->compositionResult.cropRect = AestheticRuleUtils::getCompositionResultWithDefaultCentre(extra);
 }

@@ -1,0 +1,12 @@
+// Least behaviour until AestheticRuleMultiAnimalWide is built: enough for the module to answer, logged for
+// dispatch tests.
+#include "aesthetic/composition/aesthetic_rule_utils.h"
+#include "aesthetic/composition/crop_params.h"
+#include "aesthetic/composition_objects/aesthetic_rule_multi_animal_wide.h"
+#include "aesthetic/interface/aesthetic_log.h"
+
+void AestheticRuleMultiAnimalWide::dealAesthetic(AestheticCompositionData *data, std::vector<AnimalMetadata>) {
+    AC_LOGI("placeholder AestheticRuleMultiAnimalWide::dealAesthetic");
+    const AestheticExtraData extra{data->deviceInfo, data->pixelMapInfo, data->deviceType, 0.775};
+    data->compositionResult.cropRect = AestheticRuleUtils::getCompositionResultWithDefaultCentre(extra);
+}

@@ -1,0 +1,106 @@
+'use strict';
+// Photos with one dog or cat through the composition request: the animal front-end of each screen shape
+// and the single-animal crop rules, seen from JavaScript.
+const test = require('node:test');
+const assert = require('node:assert');
+
+const native = require('../../js/native');
+const g = native.load('gracelens');
+const testkit = native.load('testkit');
+
+test.beforeEach(() => testkit.reset());
+
+const TAG = 'AestheticComposition';
+const ERROR = 6;
+const photo = { x: 4000, y: 3000 };
+const square = { x: 1000, y: 1000 };
+const phone = { x: 1080, y: 2340 };
+const wide = { x: 2720, y: 1260 };
+
+function lines() {
+  return testkit.logs().filter((l) => l.tag === TAG && l.domain === 0xff00);
+}
+function logged(text, level) {
+  return lines().some((l) => l.text === text && (level === undefined || l.level === level));
+}
+function rect(x, y, width, height) {
+  return { x, y, width, height };
+}
+function request(deviceInfo, animalMetadata, extra = {}) {
+  return { deviceInfo, pixelMapInfo: photo, metaData: { imageType: 1, segInfo: { status: 1 }, animalMetadata },
+    ...extra };
+}
+const body = rect(1500, 900, 1500, 1200);
+const head = rect(1700, 1000, 400, 400);
+const oneDog = { dogRects: [body], dogHeadRects: [head] };
+
+function assertInsideWithScreenAspect(crop, image, screen) {
+  assert.ok(crop.x >= 0 && crop.y >= 0 && crop.x + crop.width <= image.x && crop.y + crop.height <= image.y,
+    JSON.stringify(crop));
+  assert.ok(Math.abs(crop.height / crop.width - screen.y / screen.x) <= 0.02, JSON.stringify(crop));
+}
+function holds(crop, r) {
+  return crop.x <= r.x && crop.y <= r.y && crop.x + crop.width >= r.x + r.width && crop.y + crop.height >= r.y + r.height;
+}
+
+test('one animal on the square and the thin screen', () => {
+  const table = [
+    [square, { dogHeadRects: [rect(1800, 1200, 300, 300)] }, rect(450, 0, 3000, 3000),
+      'AestheticRuleSingleAnimalSquare dealAestheticBigsquare HEAD location 1'],
+    [square, oneDog, rect(1349, 601, 1799, 1799), 'AestheticRuleSingleAnimalSquare dealAestheticBigsquare ALL location 1'],
+    [phone, oneDog, rect(1207, 0, 1384, 3000), 'AestheticRuleSingleAnimal scaleFirst: 0.780000, scale: 0.780000'],
+    [square, {}, rect(500, 0, 3000, 3000), 'AestheticAnimalCompositionSquare dealAesthetic no animal'],
+  ];
+  for (const [deviceInfo, animals, crop, line] of table) {
+    testkit.clearLogs();
+    const result = g.getAestheticCompositionResultSync(request(deviceInfo, animals));
+    assert.deepStrictEqual(result, { status: 0, cropRect: crop }, line);
+    assert.ok(logged(line), line);
+  }
+  // The whole animal is centred: fixMidToLR looks at the (empty) mask and keeps MID.
+  testkit.clearLogs();
+  g.getAestheticCompositionResultSync(request(square, oneDog));
+  assert.ok(logged('AestheticRuleSingleAnimalSquare getPostionForAll getLocationDistributionMiddle'));
+  assert.ok(logged('AestheticRuleSingleAnimalSquare fixMidToLR fix countLeft 1, countRight 1'));
+});
+
+test('a photo of the square screen\'s aspect is shown whole after the rule', () => {
+  const result = g.getAestheticCompositionResultSync({ ...request(square, oneDog), pixelMapInfo: { x: 3000, y: 3000 } });
+  assert.deepStrictEqual(result, { status: 0, cropRect: rect(0, 0, 3000, 3000) });
+  // The body reaches the photo's right border here: a half animal.
+  assert.ok(logged('AestheticRuleSingleAnimalSquare dealAestheticWithHead start type: 1'));
+  assert.ok(logged('AestheticAnimalCompositionSquare isSimilarAspectRatio', ERROR));
+});
+
+test('two animals reach the multi-animal rule of the screen', () => {
+  const two = { catRects: [rect(500, 900, 1000, 1200)], catHeadRects: [rect(600, 1000, 300, 300)], ...oneDog };
+  const table = [
+    [phone, {}, 'AestheticRuleMultiAnimal'],
+    [square, {}, 'AestheticRuleMultiAnimalSquare'],
+    [square, { isSmallFold: true }, 'AestheticRuleMultiAnimalSmallSquare'],
+    [wide, {}, 'AestheticRuleMultiAnimalWide'],
+  ];
+  for (const [deviceInfo, extra, owner] of table) {
+    testkit.clearLogs();
+    const result = g.getAestheticCompositionResultSync(request(deviceInfo, two, extra));
+    assert.strictEqual(result.status, 0);
+    assert.ok(logged(`placeholder ${owner}::dealAesthetic`), owner);
+  }
+});
+
+test('one animal on the wide and the small-square screen: a crop holding the head', () => {
+  const timeInfo = { unitWidth: 90, unitHeight: 90, areaRect: rect(0, 0, 900, 450), hasComponents: false,
+    timeDesignType: 0, allClockLayout: [{ clockType: { clockType: 12, sizeInfo: { x: 4, y: 2 } } }] };
+  for (const [deviceInfo, extra, summary] of [
+    [wide, {}, ' doAestheticForWideRect ANIMAL aestheticData->location '],
+    [square, { isSmallFold: true }, ' getAestheticForSmallSquareRect ANIMAL location ']]) {
+    for (const animals of [oneDog, { catHeadRects: [head] }, { dogRects: [body] }]) {
+      testkit.clearLogs();
+      const result = g.getAestheticCompositionResultSync(request(deviceInfo, animals, { ...extra, timeInfo }));
+      assert.strictEqual(result.status, 0);
+      assertInsideWithScreenAspect(result.cropRect, photo, deviceInfo);
+      assert.ok(holds(result.cropRect, animals.dogRects ? rect(1700, 1000, 400, 400) : head), JSON.stringify(result));
+      assert.ok(lines().some((l) => l.text.startsWith(summary)), summary);
+    }
+  }
+});
