@@ -307,6 +307,10 @@ typename Triangulator<T>::IndexStack Triangulator<T>::InsertVertexOnEdge(uint32_
 
 template <typename T>
 void Triangulator<T>::EnsureDelaunayByEdgeFlips(uint32_t vertex, IndexStack &stack) {
+    // Each flip gives the new vertex one more neighbour, so consistent predicates flip fewer times
+    // than there are vertices. Far beyond the exact range (coordinates near 1e33 beside 1e-3) binary128
+    // orientations can contradict each other and the flips would cycle: they are stopped there.
+    size_t flips = 0;
     while (!stack.empty()) {
         const uint32_t t = stack.back();
         stack.pop_back();
@@ -327,6 +331,11 @@ void Triangulator<T>::EnsureDelaunayByEdgeFlips(uint32_t vertex, IndexStack &sta
         const uint32_t nOD = opposite.neighbours[io];
         const uint32_t nEO = opposite.neighbours[(io + 2) % 3];
         if (IsFlipNeeded(vertex, e, o, d)) {
+            if (++flips > vertices.size()) {
+                RK_LOGE("Triangulator: flips around vertex %{public}u do not settle, stopped", vertex - 3);
+                stack.clear();
+                return;
+            }
             FlipEdge(t, topo, vertex, e, o, d, nPE, nEO, nDP, nOD);
             stack.push_back(t);
             stack.push_back(topo);

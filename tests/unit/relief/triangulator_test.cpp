@@ -367,6 +367,17 @@ TEST(TriangulatorRandom, RaggedRingsWithHolesVerify) {
     }
 }
 
+// Coordinates near 1e33 beside 1e-3 lie far beyond the exact range: the binary128 orientations there
+// can contradict each other, and the flips must still come to an end.
+TEST(TriangulatorRandom, HugeBesideTinyCoordinatesEnd) {
+    Points points{{-243232608.0f, -2.5045051e33f}, {-2.6324853e-23f, 0.0021057129f}};
+    for (int i = 0; i < 6; ++i) points.push_back({0, 0});
+    const std::vector<Triangle> result = Triangulator<float>().StartTriangulation(points, Ring(0, 3));
+    for (const Triangle &t : result) {
+        for (uint32_t c : t.corners) EXPECT_LT(c, points.size());
+    }
+}
+
 // Random points and edges that cross, near duplicates and repeated rings: nothing crashes or hangs
 // and every index is in range.
 TEST(TriangulatorRandom, CrossingEdgesAndNearDuplicatesStayInRange) {
