@@ -9,6 +9,7 @@ const pictures = require('./demo/pictures');
 const gracelens = require('./demo/gracelens');
 const reliefkit = require('./demo/reliefkit');
 const outfill = require('./demo/outfill');
+const memoskin = require('./demo/memoskin');
 
 const defaultPhoto = '/usr/share/wallpapers/ColorfulCups/contents/images/2560x1600.jpg';
 const photoPath = process.argv[2] || defaultPhoto;
@@ -37,6 +38,7 @@ function main() {
   gracelens.run(photo, outDir);
   reliefkit.run(photo, outDir);
   outfill.run(photo, outDir);
+  memoskin.run(photo, outDir);
   pixelMap.release();
 }
 
