@@ -50,6 +50,7 @@ function run(photo, outDir) {
     + `to keep clear of]${labels.placeholders()}`);
 
   variableClock(g, photo, hash);
+  linkedClocks(g, photo, hash);
 
   const whole = { left: 0, top: 0, width: photo.width, height: photo.height };
   const network = g.getAestheticNetworkResultSync(
@@ -181,6 +182,40 @@ function variableClock(g, photo, hash) {
   console.log(`gracelens: ${screens[0].name} variable clock ${JSON.stringify(found || answer.timeResult)} [over a `
     + `block of subject cells the demo draws into the mask; ${found ? 'digits as placed by the search'
       : 'no variable clock fits: the fixed clock'}]${labels.placeholders()}`);
+}
+
+// The phone's screen and the same screen turned sideways showing one picture: the wide screen's clock
+// decides the style, the upright one shows that style where it fits best (the linkage clock).
+function linkedClocks(g, photo, hash) {
+  const phone = screens[0].size;
+  const sideways = { x: phone.y, y: phone.x };
+  const grid = (size, unit) => ({
+    unitWidth: unit, unitHeight: unit, areaRect: { x: 0, y: 0, width: size.x, height: Math.round(size.y / 2) },
+    hasComponents: false, timeDesignType: 0, currentLockInfo: { coordinate: { x: -1, y: -1 } },
+    allClockLayout: Object.entries(clockSpans).map(([style, [x, y]]) => ({
+      clockType: { clockType: Number(style), sizeInfo: { x, y } },
+    })),
+  });
+  const cropOf = (size) => {
+    const width = Math.min(photo.width, Math.round((photo.height * size.x) / size.y));
+    const height = Math.min(photo.height, Math.round((width * size.y) / size.x));
+    return { left: Math.round((photo.width - width) / 2), top: Math.round((photo.height - height) / 2), width, height };
+  };
+  labels.start();
+  const results = g.getAestheticCompositionResultSyncForMulti({
+    deviceType: 6,
+    deviceInfo: sideways,
+    pixelMapInfo: { x: photo.width, y: photo.height },
+    metaData: { imageType: 0, hashValue: hash },
+    deviceInfos: [sideways, phone],
+    cropRects: [cropOf(sideways), cropOf(phone)],
+    timeInfos: [grid(sideways, UNIT), grid(phone, UNIT)],
+    variableTimeInfos: [{ areaRect: { x: 0, y: 0, width: 100, height: 100 }, allVariableClockLayout: [] }, {
+      areaRect: { x: 0, y: 0, width: 100, height: 100 }, allVariableClockLayout: [] }],
+  });
+  console.log(`gracelens: linked phone screens' clocks ${JSON.stringify((results || []).map((r) => r.timeResult))} `
+    + `[sideways and upright; no variable clock offered: the sideways screen's ordinary clock decides the `
+    + `style]${labels.placeholders()}`);
 }
 
 module.exports = { run };
