@@ -31,6 +31,19 @@ struct DecodedImage {
     std::vector<uint8_t> rgba;
 };
 
+// Where a decoder writes its 8-bit, four-channel rows. Asked once the size is known, `rowsFor` gives the
+// first row and the distance between rows (at least 4 x width), or null when it has no room; `bgra` asks
+// for blue, green, red, alpha instead of red first. Decoders call it from a frame that libjpeg or
+// libpng may leave by longjmp, so it must return normally and keep what it allocates in `context`.
+struct RowTarget {
+    bool bgra = false;
+    void *context = nullptr;
+    uint8_t *(*rowsFor)(void *context, int32_t width, int32_t height, bool hasAlpha, size_t *rowStride) = nullptr;
+};
+
+// The target that fills a DecodedImage with tight RGBA rows.
+PLATFORM_API RowTarget DecodedImageTarget(DecodedImage &image);
+
 // Decoders refuse a picture no pixel store could hold before they allocate for it.
 PLATFORM_API bool FitsPixelStore(uint64_t width, uint64_t height);
 

@@ -1,6 +1,7 @@
 #include <hilog/log.h>
 
 #include <cstring>
+#include <utility>
 
 #include "codec_types.h"
 #include "image_codec.h"
@@ -54,6 +55,32 @@ Image_ErrorCode ReadImageInfo(const std::vector<uint8_t> &bytes, SourceInfo &inf
     return IMAGE_SUCCESS;
 }
 
+namespace {
+
+// The pixel store a decode writes into: made, without zeroing, once the decoder knows the size.
+struct StoreTarget {
+    int32_t format = kFormatRgba8888;
+    int failure = IMAGE_ALLOC_FAILED;
+    bool asked = false;
+    PixelStoreRef store;
+};
+
+uint8_t *StoreRows(void *context, int32_t width, int32_t height, bool hasAlpha, size_t *rowStride) {
+    auto *target = static_cast<StoreTarget *>(context);
+    target->asked = true;
+    const int32_t alphaType = hasAlpha ? kAlphaUnpremultiplied : kAlphaOpaque;
+    target->store =
+        CreatePixelStore(width, height, target->format, alphaType, 0, false,
+                         StoreFailureCodes{IMAGE_BAD_PARAMETER, IMAGE_TOO_LARGE, IMAGE_ALLOC_FAILED}, &target->failure);
+    if (target->store == nullptr) {
+        return nullptr;
+    }
+    *rowStride = target->store->rowStride;
+    return target->store->bytes.get();
+}
+
+}  // namespace
+
 Image_ErrorCode DecodeToStore(const std::vector<uint8_t> &bytes, int32_t pixelFormat, PixelStoreRef &store,
                               std::string &error) {
     if (pixelFormat != kFormatRgba8888 && pixelFormat != kFormatBgra8888) {
@@ -61,50 +88,35 @@ Image_ErrorCode DecodeToStore(const std::vector<uint8_t> &bytes, int32_t pixelFo
         return IMAGE_BAD_PARAMETER;
     }
     const ImageKind kind = SniffImageKind(bytes.data(), bytes.size());
-    DecodedImage image;
+    // The decoder writes every byte of the store's rows in the store's own channel order: no second copy.
+    StoreTarget made;
+    made.format = pixelFormat;
+    RowTarget target;
+    target.bgra = pixelFormat == kFormatBgra8888;
+    target.context = &made;
+    target.rowsFor = StoreRows;
     std::string reason;
     bool decoded = false;
     switch (kind) {
         case ImageKind::kPng:
-            decoded = DecodePng(bytes.data(), bytes.size(), image, reason);
+            decoded = DecodePngInto(bytes.data(), bytes.size(), target, reason);
             break;
         case ImageKind::kJpeg:
-            decoded = DecodeJpeg(bytes.data(), bytes.size(), image, reason);
+            decoded = DecodeJpegInto(bytes.data(), bytes.size(), target, reason);
             break;
         case ImageKind::kUnknown:
             reason = kNotAnImage;
             break;
     }
+    if (made.asked && made.store == nullptr) {
+        error = "cannot allocate the pixel store";
+        LogPlatform(LOG_ERROR, "image decode failed: %{public}s", error.c_str());
+        return ToImageCode(made.failure, IMAGE_ALLOC_FAILED);
+    }
     if (!decoded) {
         return DecodeFailed(WithKind(kind, reason), error);
     }
-    const int32_t alphaType = image.hasAlpha ? kAlphaUnpremultiplied : kAlphaOpaque;
-    // Every byte is written below, so the store is not zeroed first.
-    int failure = IMAGE_ALLOC_FAILED;
-    PixelStoreRef made =
-        CreatePixelStore(image.width, image.height, pixelFormat, alphaType, 0, false,
-                         StoreFailureCodes{IMAGE_BAD_PARAMETER, IMAGE_TOO_LARGE, IMAGE_ALLOC_FAILED}, &failure);
-    if (made == nullptr) {
-        error = "cannot allocate the pixel store";
-        LogPlatform(LOG_ERROR, "image decode failed: %{public}s", error.c_str());
-        return ToImageCode(failure, IMAGE_ALLOC_FAILED);
-    }
-    const size_t rowBytes = static_cast<size_t>(image.width) * 4;
-    for (int32_t y = 0; y < image.height; ++y) {
-        const uint8_t *in = image.rgba.data() + rowBytes * static_cast<size_t>(y);
-        uint8_t *out = made->bytes.get() + static_cast<size_t>(made->rowStride) * static_cast<size_t>(y);
-        if (pixelFormat == kFormatRgba8888) {
-            std::memcpy(out, in, rowBytes);
-            continue;
-        }
-        for (size_t x = 0; x < rowBytes; x += 4) {
-            out[x] = in[x + 2];
-            out[x + 1] = in[x + 1];
-            out[x + 2] = in[x];
-            out[x + 3] = in[x + 3];
-        }
-    }
-    store = std::move(made);
+    store = std::move(made.store);
     return IMAGE_SUCCESS;
 }
 

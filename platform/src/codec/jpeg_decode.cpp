@@ -1,6 +1,7 @@
 #include "jpeg_decode.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "jpeg_errors.h"
 
@@ -8,8 +9,9 @@ namespace platform::codec {
 namespace {
 
 // Runs libjpeg over the stream. Errors leave by longjmp, so this frame holds only trivially
-// destructible locals and touches C++ objects through pointers. `image` null reads the header only.
-bool RunJpegRead(const uint8_t *data, size_t size, ImageHeader *header, DecodedImage *image, char *message,
+// destructible locals and touches C++ objects through pointers. `target` null reads the header only;
+// otherwise the scanlines go straight into the rows it gives.
+bool RunJpegRead(const uint8_t *data, size_t size, ImageHeader *header, const RowTarget *target, char *message,
                  size_t messageSize) {
     jpeg_decompress_struct cinfo;
     JpegErrorState errors;
@@ -29,30 +31,22 @@ bool RunJpegRead(const uint8_t *data, size_t size, ImageHeader *header, DecodedI
     }
     header->width = static_cast<int32_t>(cinfo.image_width);
     header->height = static_cast<int32_t>(cinfo.image_height);
-    if (image == nullptr) {
+    if (target == nullptr) {
         jpeg_destroy_decompress(&cinfo);
         return true;
     }
-    cinfo.out_color_space = JCS_EXT_RGBA;
+    cinfo.out_color_space = target->bgra ? JCS_EXT_BGRA : JCS_EXT_RGBA;
     jpeg_start_decompress(&cinfo);
-    const size_t rowBytes = static_cast<size_t>(cinfo.output_width) * 4;
-    bool allocated = true;
-    try {
-        image->rgba.assign(rowBytes * cinfo.output_height, 0);
-    } catch (...) {
-        allocated = false;
-    }
-    if (!allocated) {
+    size_t rowStride = 0;
+    uint8_t *pixels = target->rowsFor(target->context, static_cast<int32_t>(cinfo.output_width),
+                                      static_cast<int32_t>(cinfo.output_height), false, &rowStride);
+    if (pixels == nullptr) {
         jpeg_destroy_decompress(&cinfo);
         std::snprintf(message, messageSize, "out of memory for the decoded pixels");
         return false;
     }
-    image->width = static_cast<int32_t>(cinfo.output_width);
-    image->height = static_cast<int32_t>(cinfo.output_height);
-    image->hasAlpha = false;
-    uint8_t *pixels = image->rgba.data();
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = pixels + rowBytes * cinfo.output_scanline;
+        JSAMPROW row = pixels + rowStride * cinfo.output_scanline;
         jpeg_read_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_decompress(&cinfo);
@@ -74,14 +68,21 @@ bool ReadJpegHeader(const uint8_t *data, size_t size, ImageHeader &header, std::
 }
 
 bool DecodeJpeg(const uint8_t *data, size_t size, DecodedImage &image, std::string &error) {
-    char message[JMSG_LENGTH_MAX] = {0};
-    ImageHeader header;
     DecodedImage decoded;
-    if (!RunJpegRead(data, size, &header, &decoded, message, sizeof(message))) {
-        error = message;
+    if (!DecodeJpegInto(data, size, DecodedImageTarget(decoded), error)) {
         return false;
     }
     image = std::move(decoded);
+    return true;
+}
+
+bool DecodeJpegInto(const uint8_t *data, size_t size, const RowTarget &target, std::string &error) {
+    char message[JMSG_LENGTH_MAX] = {0};
+    ImageHeader header;
+    if (!RunJpegRead(data, size, &header, &target, message, sizeof(message))) {
+        error = message;
+        return false;
+    }
     return true;
 }
 

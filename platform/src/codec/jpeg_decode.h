@@ -1,4 +1,4 @@
-// JPEG streams in memory to 8-bit RGBA with alpha 255 (libjpeg-turbo's colour conversion).
+// JPEG streams in memory to 8-bit RGBA (or BGRA) with alpha 255 (libjpeg-turbo's colour conversion).
 #ifndef PLATFORM_SRC_CODEC_JPEG_DECODE_H
 #define PLATFORM_SRC_CODEC_JPEG_DECODE_H
 
@@ -16,6 +16,8 @@ PLATFORM_API bool ReadJpegHeader(const uint8_t *data, size_t size, ImageHeader &
 
 // Decodes the whole stream; a cut or damaged stream fails rather than yielding grey rows.
 PLATFORM_API bool DecodeJpeg(const uint8_t *data, size_t size, DecodedImage &image, std::string &error);
+// The same decode with the scanlines written straight into the rows `target` gives.
+PLATFORM_API bool DecodeJpegInto(const uint8_t *data, size_t size, const RowTarget &target, std::string &error);
 
 }  // namespace platform::codec
 

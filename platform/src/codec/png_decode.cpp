@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "pixel/pixel_store.h"
 
@@ -62,8 +63,9 @@ void RequestRgba8(png_structp png, png_infop info) {
 }
 
 // Runs libpng over the stream. libpng leaves by longjmp, so this frame holds only trivially destructible
-// locals and touches C++ objects through pointers. `image` null reads the header only.
-bool RunPngRead(PngReadState *state, ImageHeader *header, DecodedImage *image) {
+// locals and touches C++ objects through pointers. `target` null reads the header only; otherwise the rows
+// go straight into the rows it gives.
+bool RunPngRead(PngReadState *state, ImageHeader *header, const RowTarget *target) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, state, OnPngError, OnPngWarning);
     if (png == nullptr) {
         std::snprintf(state->message, sizeof(state->message), "cannot create the PNG reader");
@@ -89,35 +91,32 @@ bool RunPngRead(PngReadState *state, ImageHeader *header, DecodedImage *image) {
     }
     header->width = static_cast<int32_t>(width);
     header->height = static_cast<int32_t>(height);
-    if (image == nullptr) {
+    if (target == nullptr) {
         png_destroy_read_struct(&png, &info, nullptr);
         return true;
     }
-    image->hasAlpha =
+    const bool hasAlpha =
         (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
     RequestRgba8(png, info);
+    if (target->bgra) {
+        png_set_bgr(png);
+    }
     const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     const size_t rowBytes = static_cast<size_t>(width) * 4;
     if (png_get_rowbytes(png, info) != rowBytes) {
         png_error(png, "unexpected row layout after expansion to RGBA");
     }
-    bool allocated = true;
-    try {
-        image->rgba.assign(rowBytes * height, 0);
-    } catch (...) {
-        allocated = false;
-    }
-    if (!allocated) {
+    size_t rowStride = 0;
+    uint8_t *pixels = target->rowsFor(target->context, static_cast<int32_t>(width), static_cast<int32_t>(height),
+                                      hasAlpha, &rowStride);
+    if (pixels == nullptr) {
         png_error(png, "out of memory for the decoded pixels");
     }
-    image->width = static_cast<int32_t>(width);
-    image->height = static_cast<int32_t>(height);
-    uint8_t *pixels = image->rgba.data();
     // Every pass writes into the finished rows, which is how libpng merges interlaced passes.
     for (int pass = 0; pass < passes; ++pass) {
         for (png_uint_32 y = 0; y < height; ++y) {
-            png_read_row(png, pixels + rowBytes * y, nullptr);
+            png_read_row(png, pixels + rowStride * y, nullptr);
         }
     }
     png_read_end(png, nullptr);
@@ -141,16 +140,23 @@ bool ReadPngHeader(const uint8_t *data, size_t size, ImageHeader &header, std::s
 }
 
 bool DecodePng(const uint8_t *data, size_t size, DecodedImage &image, std::string &error) {
+    DecodedImage decoded;
+    if (!DecodePngInto(data, size, DecodedImageTarget(decoded), error)) {
+        return false;
+    }
+    image = std::move(decoded);
+    return true;
+}
+
+bool DecodePngInto(const uint8_t *data, size_t size, const RowTarget &target, std::string &error) {
     PngReadState state;
     state.data = data;
     state.size = data != nullptr ? size : 0;
     ImageHeader header;
-    DecodedImage decoded;
-    if (!RunPngRead(&state, &header, &decoded)) {
+    if (!RunPngRead(&state, &header, &target)) {
         error = state.message;
         return false;
     }
-    image = std::move(decoded);
     return true;
 }
 

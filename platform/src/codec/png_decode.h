@@ -16,6 +16,8 @@ PLATFORM_API bool ReadPngHeader(const uint8_t *data, size_t size, ImageHeader &h
 
 // Decodes the whole stream, trailing chunks included, so a cut stream fails.
 PLATFORM_API bool DecodePng(const uint8_t *data, size_t size, DecodedImage &image, std::string &error);
+// The same decode with the rows written straight into the rows `target` gives.
+PLATFORM_API bool DecodePngInto(const uint8_t *data, size_t size, const RowTarget &target, std::string &error);
 
 }  // namespace platform::codec
 
