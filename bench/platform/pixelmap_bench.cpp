@@ -1,5 +1,7 @@
-// Creating and reading a 2560 x 1600 RGBA picture through the pixel-map paths, against a plain memcpy
-// of the same bytes. Each path reports "memcpy_ratio": its time per picture over the memcpy's.
+// Creating and reading a 2560 x 1600 RGBA picture through the pixel-map paths, against plain memcpys of
+// the same bytes. Creating copies the picture in and reading copies it out, so two copies are the floor
+// of these paths: each reports "two_memcpy_ratio", its time per picture over that of two memcpys, and
+// a third copy anywhere shows as a ratio near 1.5.
 #include <benchmark/benchmark.h>
 #include <multimedia/image_framework/image/pixelmap_native.h>
 #include <multimedia/image_framework/image_pixel_map_mdk.h>
@@ -28,8 +30,8 @@ std::vector<uint8_t> &Source() {
     return bytes;
 }
 
-// Runs `body` once per iteration, each time next to a plain memcpy of the picture into a warm buffer, and
-// reports the path's time over the memcpy's (interleaved, so a change in machine load affects both).
+// Runs `body` once per iteration, each time next to two plain memcpys of the picture into a warm buffer,
+// and reports the path's time over theirs (interleaved, so a change in machine load affects both).
 template <typename Body>
 void RunAgainstMemcpy(benchmark::State &state, Body &&body) {
     std::vector<uint8_t> anchorDst(kBytes);
@@ -38,6 +40,8 @@ void RunAgainstMemcpy(benchmark::State &state, Body &&body) {
     double memcpySeconds = 0;
     for (auto _ : state) {
         const auto anchorStart = Clock::now();
+        std::memcpy(anchorDst.data(), src.data(), kBytes);
+        benchmark::ClobberMemory();
         std::memcpy(anchorDst.data(), src.data(), kBytes);
         benchmark::ClobberMemory();
         const auto start = Clock::now();
@@ -52,14 +56,16 @@ void RunAgainstMemcpy(benchmark::State &state, Body &&body) {
         state.SetIterationTime(seconds);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBytes));
-    state.counters["memcpy_ratio"] = pathSeconds / memcpySeconds;
+    state.counters["two_memcpy_ratio"] = pathSeconds / memcpySeconds;
 }
 
 // The anchor against itself: a ratio near 1 shows the measurement is fair.
-void BM_Memcpy(benchmark::State &state) {
+void BM_TwoMemcpys(benchmark::State &state) {
     std::vector<uint8_t> dst(kBytes);
     const std::vector<uint8_t> &src = Source();
     RunAgainstMemcpy(state, [&] {
+        std::memcpy(dst.data(), src.data(), kBytes);
+        benchmark::ClobberMemory();
         std::memcpy(dst.data(), src.data(), kBytes);
         benchmark::DoNotOptimize(dst.data());
         benchmark::ClobberMemory();
@@ -117,7 +123,7 @@ void BM_NativeInterfaceCreateRead(benchmark::State &state) {
     OH_PixelmapInitializationOptions_Release(options);
 }
 
-BENCHMARK(BM_Memcpy)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoMemcpys)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OldInterfaceCreateRead)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NativeInterfaceCreateRead)->UseManualTime()->Unit(benchmark::kMillisecond);
 
