@@ -1,5 +1,6 @@
 #include "pixel_map_js.h"
 
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -19,7 +20,20 @@ struct PixelMapData {
     PixelStoreRef store;                         // null once released
     std::unique_ptr<NativePixelMap_> oldHandle;  // made at first use, kept until the finaliser
     bool released = false;
+    int64_t reportedBytes = 0;  // told to the JavaScript engine as external memory, until release
 };
+
+// The engine collects by the size it knows of: a small wrapper holding megabytes of pixels would never
+// be collected in time, so the store's bytes are reported on wrap and taken back on release or
+// finalisation, as Node's own buffers do.
+void ReportBytes(napi_env env, PixelMapData &data, int64_t bytes) {
+    int64_t total = 0;
+    if (bytes != 0 && napi_adjust_external_memory(env, bytes, &total) == napi_ok) {
+        data.reportedBytes += bytes;
+    }
+}
+
+void TakeBackBytes(napi_env env, PixelMapData &data) { ReportBytes(env, data, -data.reportedBytes); }
 
 // One "PixelMap" class per env; an env's instance data belongs to its module, so it is not used here.
 struct Classes {
@@ -48,7 +62,11 @@ void ForgetClass(void *arg) {
     napi_delete_reference(env, ref);
 }
 
-void FinalizeData(napi_env, void *data, void *) { delete static_cast<PixelMapData *>(data); }
+void FinalizeData(napi_env env, void *data, void *) {
+    auto *pixelMap = static_cast<PixelMapData *>(data);
+    TakeBackBytes(env, *pixelMap);
+    delete pixelMap;
+}
 
 PixelMapData *DataOf(napi_env env, napi_value value) {
     napi_valuetype type = napi_undefined;
@@ -189,6 +207,7 @@ napi_value Release(napi_env env, napi_callback_info info) {
     }
     data->released = true;
     data->store.reset();
+    TakeBackBytes(env, *data);
     return Undefined(env);
 }
 
@@ -242,12 +261,15 @@ napi_value WrapPixelStore(napi_env env, PixelStoreRef store) {
     if (data == nullptr) {
         return nullptr;
     }
+    const size_t bytes = store->byteCount;
     data->store = std::move(store);
     if (napi_wrap(env, object, data, FinalizeData, nullptr, nullptr) != napi_ok) {
         delete data;
         return nullptr;
     }
-    return object;  // the finaliser owns `data` now
+    // The finaliser owns `data` now.
+    ReportBytes(env, *data, static_cast<int64_t>(bytes));
+    return object;
 }
 
 PixelStoreRef UnwrapPixelStore(napi_env env, napi_value value) {
