@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <string>
 #include <vector>
 
 #include "registry.h"
@@ -19,6 +20,44 @@ std::optional<std::string> Refuse(std::string_view fixedPath, const std::string 
         *whyNot = reason;
     }
     return std::nullopt;
+}
+
+// The longest prefix of `path` (an absolute path) that exists, ending before a '/' or at the end.
+std::string LongestExistingPrefix(const std::string &path) {
+    std::string prefix = "/";
+    size_t start = 1;
+    while (start < path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos) {
+            slash = path.size();
+        }
+        const std::string next = path.substr(0, slash);
+        struct stat info {};
+        if (lstat(next.c_str(), &info) != 0) {
+            break;
+        }
+        prefix = next;
+        start = slash + 1;
+    }
+    return prefix;
+}
+
+// Whether `joined` (the root followed by the device path) still lies under `root` once every link of its
+// existing part is followed: a link inside the root may point anywhere.
+bool StaysUnder(const std::string &root, const std::string &joined, std::string &reason) {
+    const std::string existing = LongestExistingPrefix(joined);
+    char resolved[PATH_MAX];
+    if (realpath(existing.c_str(), resolved) == nullptr) {
+        reason = "the path passes a link that leads nowhere: " + existing;
+        return false;
+    }
+    const std::string real(resolved);
+    const bool inside = root.empty() || real == root || real.compare(0, root.size() + 1, root + "/") == 0;
+    if (!inside) {
+        reason = "the path leads out of DEVICE_ROOT through a link: " + existing + " is " + real;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -64,7 +103,15 @@ std::optional<std::string> ResolveDevicePath(std::string_view fixedPath, std::st
     if (root == "/") {
         root.clear();
     }
-    return root + (normalised.empty() ? "/" : normalised);
+    std::string joined = root + (normalised.empty() ? "/" : normalised);
+    if (joined.size() >= PATH_MAX) {
+        return Refuse(fixedPath, "the path is longer than PATH_MAX under DEVICE_ROOT", whyNot);
+    }
+    std::string reason;
+    if (!StaysUnder(root, joined, reason)) {
+        return Refuse(fixedPath, reason, whyNot);
+    }
+    return joined;
 }
 
 }  // namespace platform
