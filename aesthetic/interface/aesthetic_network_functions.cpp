@@ -5,6 +5,7 @@
 #include "aesthetic/interface/composition_input_checks.h"
 #include "aesthetic/interface/effect_arguments.h"
 #include "aesthetic/interface/effect_tasks.h"
+#include "aesthetic/interface/js_array_reader.h"
 #include "aesthetic/interface/native_functions.h"
 
 namespace {
@@ -13,14 +14,24 @@ namespace {
 bool readDeviceObject(napi_env env, napi_value object, AestheticNetworkRequest &request) {
     napi_value value = nullptr;
     if (JsDataConvert::getJsProperty(env, object, "deviceInfos", value) &&
-        !JsDataConvert::parseJsArrayPointProperty(env, value, request.deviceInfos)) {
+        !JsDataConvert::parseJsArrayPointProperty(env, value, request.deviceInfos, js_list::kDeviceInfos)) {
+        uint32_t length = 0;
+        request.listRefused = readJsArrayLength(env, value, length);
         return false;
     }
     if (JsDataConvert::getJsProperty(env, object, "isDBData", value)) {
         JsDataConvert::parseJsBoolProperty(env, value, request.isDBData);
     }
-    return !request.isDBData || !JsDataConvert::getJsProperty(env, object, "aestheticInputRects", value) ||
-           JsDataConvert::parseJsArrayRectProperty(env, value, request.aestheticInputRects);
+    if (!request.isDBData || !JsDataConvert::getJsProperty(env, object, "aestheticInputRects", value)) {
+        return true;
+    }
+    if (JsDataConvert::parseJsArrayRectProperty(env, value, request.aestheticInputRects,
+                                                JsListBound{"aestheticInputRects", js_list::kMostEntries})) {
+        return true;
+    }
+    uint32_t length = 0;
+    request.listRefused = readJsArrayLength(env, value, length);
+    return false;
 }
 
 bool readNetworkArguments(napi_env env, napi_callback_info info, AsyncTask<AestheticNetworkRequest> &task,

@@ -7,6 +7,10 @@
 #include "aesthetic/interface/effect_utils.h"
 
 void ExecuteAestheticNetwork(AestheticNetworkRequest &request) noexcept {
+    if (request.listRefused) {
+        request.status = -1;
+        return;
+    }
     RunExecuteStep(request.status, [&] {
         AC_LOGI("getAestheticEffectResultExecuteCB");
         std::vector<AspectInfo> aspectInfos;

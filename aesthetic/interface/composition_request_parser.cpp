@@ -127,8 +127,10 @@ void parseAestheticMultiLayoutJSDataInfo(napi_env env, napi_value object, Aesthe
                                          std::vector<napi_ref> &keepAlive) {
     parseAestheticCompositionJSDataInfo(env, object, data, keepAlive);
     napi_value value = nullptr;
-    if (JsDataConvert::getJsProperty(env, object, "deviceInfos", value)) {
-        JsDataConvert::parseJsArrayPointProperty(env, value, data.deviceInfos);
+    // A device list too long to read asks for no device.
+    if (JsDataConvert::getJsProperty(env, object, "deviceInfos", value) &&
+        !JsDataConvert::parseJsArrayPointProperty(env, value, data.deviceInfos, js_list::kDeviceInfos)) {
+        data.deviceInfos.clear();
     }
     if (JsDataConvert::getJsProperty(env, object, "timeInfos", value)) {
         JsDataConvert::parseTimeInfoArray(env, value, data.timeInfos);
@@ -138,7 +140,8 @@ void parseAestheticMultiLayoutJSDataInfo(napi_env env, napi_value object, Aesthe
         data.hasVariableTimeInfo = data.hasVariableTimeInfo || !data.variableTimeInfos.empty();
     }
     if (JsDataConvert::getJsProperty(env, object, "cropRects", value)) {
-        JsDataConvert::parseJsArrayRectProperty(env, value, data.cropRects);
+        JsDataConvert::parseJsArrayRectProperty(env, value, data.cropRects,
+                                                JsListBound{"cropRects", js_list::kMostEntries});
     }
     if (JsDataConvert::getJsProperty(env, object, "backupAllClockLayouts", value)) {
         JsDataConvert::parseBackupAllClockLayouts(env, value, data.backupAllClockLayouts);

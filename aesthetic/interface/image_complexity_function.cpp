@@ -8,6 +8,7 @@
 #include "aesthetic/interface/aesthetic_image_complexity.h"
 #include "aesthetic/interface/aesthetic_log.h"
 #include "aesthetic/interface/call_pattern.h"
+#include "aesthetic/interface/js_array_reader.h"
 #include "aesthetic/interface/js_data_convert.h"
 #include "aesthetic/interface/native_functions.h"
 
@@ -23,8 +24,14 @@ enum class PixelMapUse {
 void readComplexityOptions(napi_env env, napi_value options, ComplexityTask &task, PixelMapUse use) {
     ImageComplexityRequest &request = task.request;
     napi_value value = nullptr;
-    if (JsDataConvert::getJsProperty(env, options, "cropRect", value)) {
-        JsDataConvert::parseJsArrayRectProperty(env, value, request.cropRects);
+    // A list too long to read leaves the request without a picture: the answer of a request without one.
+    if (JsDataConvert::getJsProperty(env, options, "cropRect", value) &&
+        !JsDataConvert::parseJsArrayRectProperty(env, value, request.cropRects, js_list::kCropRect)) {
+        uint32_t length = 0;
+        if (readJsArrayLength(env, value, length)) {
+            request.cropRects.clear();
+            return;
+        }
     }
     value = nullptr;
     Point size;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "aesthetic/clock_core/clock_records.h"
+#include "aesthetic/interface/js_array_reader.h"
 #include "aesthetic/interface/records/clock_request.h"
 #include "aesthetic/interface/records/composition_data.h"
 #include "aesthetic/interface/records/effect_requests.h"
@@ -47,8 +48,11 @@ public:
                                          std::array<int32_t, kVariableClockZIndexSlots> &zIndex);
 
     // Arrays: false for a value that is not an array; an element that fails is skipped.
-    static bool parseJsArrayPointProperty(napi_env env, napi_value value, std::vector<Point> &points);
-    static bool parseJsArrayRectProperty(napi_env env, napi_value value, std::vector<Rect> &rects);
+    // False for a value that is no array or is longer than `bound` allows (see js_array_reader.h).
+    static bool parseJsArrayPointProperty(napi_env env, napi_value value, std::vector<Point> &points,
+                                          const JsListBound &bound = js_list::kPoints);
+    static bool parseJsArrayRectProperty(napi_env env, napi_value value, std::vector<Rect> &rects,
+                                         const JsListBound &bound = js_list::kRects);
     static bool parseJsArrayFaceProperty(napi_env env, napi_value value, std::vector<Face> &faces);
     static bool getBonesFromArray(napi_env env, napi_value value, std::vector<Bones> &bones);
     static bool parseTimeInfoArray(napi_env env, napi_value value, std::vector<AestheticTimeInfo> &timeInfos);

@@ -76,7 +76,7 @@ bool JsDataConvert::parseTimeClockLayout(napi_env env, napi_value value, ClockLa
 
 bool JsDataConvert::parseTimeClockLayouts(napi_env env, napi_value value, std::vector<ClockLayout> &layouts) {
     uint32_t length = 0;
-    if (!readJsArrayLength(env, value, length)) {
+    if (!readJsArrayLength(env, value, js_list::kClockLayouts, length)) {
         return false;
     }
     AC_LOGI("parseTimeClockLayouts start size :%{public}d", static_cast<int32_t>(length));
@@ -122,7 +122,7 @@ bool JsDataConvert::parseTimeClock(napi_env env, napi_value value, Clock &clock)
 bool JsDataConvert::parseTimeAllClock(napi_env env, napi_value value, std::vector<Clock> &clocks) {
     AC_LOGI("parseTimeAllClock: allClockLayout start");
     uint32_t length = 0;
-    if (!readJsArrayLength(env, value, length)) {
+    if (!readJsArrayLength(env, value, js_list::kClocks, length)) {
         return false;
     }
     AC_LOGI("parseTimeAllClock: array length: %d", static_cast<int32_t>(length));
@@ -132,7 +132,7 @@ bool JsDataConvert::parseTimeAllClock(napi_env env, napi_value value, std::vecto
 }
 
 bool JsDataConvert::parseBackupAllClockLayout(napi_env env, napi_value value, std::vector<Clock> &clocks) {
-    return parseJsArray(env, value, clocks,
+    return parseJsArray(env, value, js_list::kBackupClocks, clocks,
                         [env](napi_value element, Clock &clock) { return parseTimeClock(env, element, clock); });
 }
 
@@ -140,7 +140,7 @@ bool JsDataConvert::parseBackupAllClockLayouts(napi_env env, napi_value value,
                                                std::vector<std::vector<Clock>> &layouts) {
     AC_LOGI("parseTimeAllClock: parseBackupAllClockLayouts start");
     uint32_t length = 0;
-    if (!readJsArrayLength(env, value, length)) {
+    if (!readJsArrayLength(env, value, js_list::kBackupClocks, length)) {
         return false;
     }
     AC_LOGI("parseTimeAllClock: composition array length: %d", static_cast<int32_t>(length));
@@ -151,7 +151,7 @@ bool JsDataConvert::parseBackupAllClockLayouts(napi_env env, napi_value value,
             continue;
         }
         uint32_t innerLength = 0;
-        if (!readJsArrayLength(env, element, innerLength)) {
+        if (!readJsArrayLength(env, element, js_list::kBackupClocks, innerLength)) {
             AC_LOGE("parseTimeAllClock: jsResult is not an array or failed to get array length");
             continue;
         }
@@ -196,7 +196,7 @@ bool JsDataConvert::parseTimeInfo(napi_env env, napi_value value, AestheticTimeI
 bool JsDataConvert::parseTimeInfoArray(napi_env env, napi_value value, std::vector<AestheticTimeInfo> &timeInfos) {
     AC_LOGI("parseTimeInfoArray: start");
     uint32_t length = 0;
-    if (!readJsArrayLength(env, value, length)) {
+    if (!readJsArrayLength(env, value, js_list::kTimeInfos, length)) {
         return false;
     }
     AC_LOGI("parseTimeInfoArray: array length: %d", static_cast<int32_t>(length));
@@ -273,7 +273,7 @@ bool JsDataConvert::parseVariableTimeClock(napi_env env, napi_value value, Varia
 bool JsDataConvert::parseVariableTimeAllClock(napi_env env, napi_value value, std::vector<VariableClock> &clocks) {
     AC_LOGI("parseVariableTimeAllClock start");
     uint32_t length = 0;
-    if (!readJsArrayLength(env, value, length)) {
+    if (!readJsArrayLength(env, value, js_list::kVariableClocks, length)) {
         AC_LOGE("parseVariableTimeAllClock fail");
         return false;
     }
@@ -305,7 +305,7 @@ bool JsDataConvert::parseVariableTimeInfoArray(napi_env env, napi_value value,
                                                std::vector<AestheticVariableTimeInfo> &timeInfos) {
     AC_LOGI("parseTimeInfoArray: start");
     uint32_t length = 0;
-    if (!readJsArrayLength(env, value, length)) {
+    if (!readJsArrayLength(env, value, js_list::kVariableTimeInfos, length)) {
         return false;
     }
     AC_LOGI("parseTimeInfoArray: array length: %d", static_cast<int32_t>(length));

@@ -19,25 +19,27 @@ bool readNamed(napi_env env, napi_value object, const char *name, Parse &&parse)
 
 }  // namespace
 
-bool JsDataConvert::parseJsArrayPointProperty(napi_env env, napi_value value, std::vector<Point> &points) {
-    return parseJsArray(env, value, points,
+bool JsDataConvert::parseJsArrayPointProperty(napi_env env, napi_value value, std::vector<Point> &points,
+                                              const JsListBound &bound) {
+    return parseJsArray(env, value, bound, points,
                         [env](napi_value element, Point &point) { return parseJsPointProperty(env, element, point); });
 }
 
-bool JsDataConvert::parseJsArrayRectProperty(napi_env env, napi_value value, std::vector<Rect> &rects) {
-    return parseJsArray(env, value, rects, [env](napi_value element, Rect &rect) {
+bool JsDataConvert::parseJsArrayRectProperty(napi_env env, napi_value value, std::vector<Rect> &rects,
+                                             const JsListBound &bound) {
+    return parseJsArray(env, value, bound, rects, [env](napi_value element, Rect &rect) {
         return parseJsRectProperty(env, element, rect, false);
     });
 }
 
 bool JsDataConvert::parseJsArrayFaceProperty(napi_env env, napi_value value, std::vector<Face> &faces) {
-    return parseJsArray(env, value, faces,
+    return parseJsArray(env, value, js_list::kFaces, faces,
                         [env](napi_value element, Face &face) { return parseJsFaceProperty(env, element, face); });
 }
 
 bool JsDataConvert::getBonesFromArray(napi_env env, napi_value value, std::vector<Bones> &bones) {
     uint32_t length = 0;
-    if (!readJsArrayLength(env, value, length)) {
+    if (!readJsArrayLength(env, value, js_list::kBones, length)) {
         return false;
     }
     for (uint32_t i = 0; i < length; ++i) {

@@ -9,6 +9,7 @@
 
 #include "aesthetic/interface/aesthetic_log.h"
 #include "aesthetic/interface/call_pattern.h"
+#include "aesthetic/interface/js_array_reader.h"
 #include "aesthetic/interface/native_functions.h"
 #include "aesthetic/interface/scene_dof_logic.h"
 #include "multimedia/image_framework/image_pixel_map_mdk.h"
@@ -51,17 +52,19 @@ float toFloat(double value) {
 }
 
 // Length of an array; false for anything else.
-bool arrayLength(napi_env env, napi_value value, uint32_t &length) {
-    bool isArray = false;
-    return napi_common::IsArray(env, value, &isArray) == napi_ok && isArray &&
-           napi_common::ReadArrayLength(env, value, &length) == napi_ok;
+bool arrayLength(napi_env env, napi_value value, uint32_t &length) { return readJsArrayLength(env, value, length); }
+
+// Whether `value` is an array longer than `bound` allows (then an error line names it).
+bool tooLong(napi_env env, napi_value value, const JsListBound &bound) {
+    uint32_t length = 0;
+    return readJsArrayLength(env, value, length) && !readJsArrayLength(env, value, bound, length);
 }
 
 // The numbers of an array, in order; elements that are no numbers are skipped. Nothing for a non-array.
 std::vector<float> readFloats(napi_env env, napi_value value) {
     std::vector<float> numbers;
     uint32_t length = 0;
-    if (!arrayLength(env, value, length)) {
+    if (!readJsArrayLength(env, value, js_list::kNumbers, length)) {
         return numbers;
     }
     for (uint32_t i = 0; i < length; ++i) {
@@ -78,7 +81,7 @@ std::vector<float> readFloats(napi_env env, napi_value value) {
 std::vector<int32_t> readInts(napi_env env, napi_value value) {
     std::vector<int32_t> numbers;
     uint32_t length = 0;
-    if (!arrayLength(env, value, length)) {
+    if (!readJsArrayLength(env, value, js_list::kNumbers, length)) {
         return numbers;
     }
     for (uint32_t i = 0; i < length; ++i) {
@@ -172,6 +175,9 @@ bool parseDepthRangeData(napi_env env, napi_value value, SceneDofTask &task) {
     DepthLayers &layers = task.request.depthLayers;
     layers.clear();
     uint32_t length = 0;
+    if (tooLong(env, value, js_list::kDepthRange)) {
+        return false;
+    }
     if (!arrayLength(env, value, length)) {
         return true;
     }
@@ -192,6 +198,9 @@ bool parseDepthRangeData(napi_env env, napi_value value, SceneDofTask &task) {
 }
 
 bool parseClockAreasLenData(napi_env env, napi_value value, SceneDofTask &task) {
+    if (tooLong(env, value, js_list::kClockAreas)) {
+        return false;
+    }
     uint32_t length = 0;
     if (!arrayLength(env, value, length) || length == 0) {
         AC_LOGW("calSceneDofNative: get clockAreas failed");
@@ -203,6 +212,9 @@ bool parseClockAreasLenData(napi_env env, napi_value value, SceneDofTask &task) 
 }
 
 bool parseKeyAreasLenData(napi_env env, napi_value value, SceneDofTask &task) {
+    if (tooLong(env, value, js_list::kKeyAreas)) {
+        return false;
+    }
     uint32_t length = 0;
     if (!arrayLength(env, value, length)) {
         AC_LOGW("calSceneDofNative: get keyAreas failed");

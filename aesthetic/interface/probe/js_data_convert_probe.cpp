@@ -284,8 +284,12 @@ const std::map<std::string, ParseRunner> &parsers() {
              return JDC::parseVariableClockZIndex(e, v, z.slots);
          })},
         {"compositionResult", runner<AestheticCompositionResult>(JDC::parseAestheticCompositionResult)},
-        {"points", runner<std::vector<Point>>(JDC::parseJsArrayPointProperty)},
-        {"rects", runner<std::vector<Rect>>(JDC::parseJsArrayRectProperty)},
+        {"points", runner<std::vector<Point>>([](napi_env e, napi_value v, std::vector<Point> &points) {
+             return JDC::parseJsArrayPointProperty(e, v, points);
+         })},
+        {"rects", runner<std::vector<Rect>>([](napi_env e, napi_value v, std::vector<Rect> &rects) {
+             return JDC::parseJsArrayRectProperty(e, v, rects);
+         })},
         {"faces", runner<std::vector<Face>>(JDC::parseJsArrayFaceProperty)},
         {"bonesArray", runner<std::vector<Bones>>(JDC::getBonesFromArray)},
         {"timeInfos", runner<std::vector<AestheticTimeInfo>>(JDC::parseTimeInfoArray)},

@@ -69,6 +69,7 @@ struct AestheticNetworkRequest {
     int32_t status = -1;
     std::string effectName;
     std::string cachePath;
+    bool listRefused = false;  // a list of the request was too long to read: the request fails unrun
 };
 
 struct ImageComplexityRequest {
