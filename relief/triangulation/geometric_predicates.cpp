@@ -2,20 +2,22 @@
 //
 // Snapping in double is exact: a float has 24 significant bits and 10^6 = 2^6 · 15625 needs 14, so the
 // product needs at most 38 bits and is the same value binary128 computes; Snap rounds halfway cases
-// away from zero, as the binary128 rounding does. From there:
+// away from zero, as the binary128 rounding does. From there (the inline paths are in the header):
 //
-// Orient2D. When every snapped coordinate is below 2^52 in magnitude the differences are integers
-// below 2^53, their products below 2^106 and the determinant below 2^107: every binary128 step is
-// exact (113-bit significand), so the exact __int128 sign is binary128's sign.
+// Orient2D. When the snapped coordinates' magnitudes sum below 2^51, each is below 2^51, the
+// differences are integers below 2^52, their products below 2^104 and the determinant below 2^105:
+// every binary128 step is exact (113-bit significand), so the exact __int128 sign is binary128's sign.
+// Beyond, binary128 is evaluated literally.
 //
-// IsInCircumcircle. With differences below D = 2^27 in magnitude: m, r, u < 2D²; w < 4D³;
-// k < 4D⁴; x < 8D⁴; f < 4D⁴; f + x < 12D⁴ < 2^112. Every binary128 step is again exact, and __int128
-// computes the same integers. With differences below 2^53 (exact in double too) a double evaluation
-// of the same expression has, by the standard bound for a depth-7 sum of products, an error of at
-// most γ7 · P, P being the expression with absolute values; γ7 · P ≤ 1e-15 · P̃ for the computed P̃.
-// When the double value exceeds twice that bound the exact value exceeds the bound, which is far above
-// binary128's own error (γ7 in 2^-113), so binary128 has the same sign. Everything else is evaluated
-// in binary128 literally.
+// IsInCircumcircle. First, with every coordinate below 2^51, the differences (below 2^52) are exact in
+// double, and a double evaluation of the binary128 expression (m, r, u, w, k, x, f; f + x) has, by the
+// standard bound for a depth-7 sum of products, an error of at most γ7 · P ≈ 7.8e-16 · P, P being the
+// expression with absolute values; the computed P̃ is within a few ulps of P. When the double value
+// exceeds 2e-15 · P̃, the exact value exceeds 1e-15 · P, far above binary128's own error (γ7 with
+// u = 2^-113), so binary128 has the same sign. Otherwise: with differences below D = 2^27 in
+// magnitude, m, r, u < 2D²; w < 4D³; k < 4D⁴; x < 8D⁴; f < 4D⁴; f + x < 12D⁴ < 2^112, so every
+// binary128 step is exact and __int128 computes the same integers. Everything else is evaluated in
+// binary128 literally.
 #include "relief/triangulation/geometric_predicates.h"
 
 #include <cmath>
@@ -28,7 +30,6 @@ using Quad = __float128;
 constexpr double kScale = 1e6;
 constexpr double kTwo52 = 4503599627370496.0;
 constexpr int64_t kTwo27 = int64_t{1} << 27;
-constexpr double kDoubleErrorFactor = 1e-15;
 
 bool Below(double value, double limit) { return value < limit && value > -limit; }
 
@@ -76,27 +77,6 @@ bool InCircleInt128(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t cx, 
     return f + x > 0;
 }
 
-// Returns +1 / −1 when the double evaluation decides, 0 when it cannot.
-int InCircleDouble(double ax, double ay, double bx, double by, double cx, double cy) {
-    const double m = ax * ax + ay * ay;
-    const double r = bx * bx + by * by;
-    const double u = cx * cx + cy * cy;
-    const double w = by * u - r * cy;
-    const double k = (bx * u - r * cx) * ay;
-    const double x = ax * w - k;
-    const double f = m * (bx * cy - by * cx);
-    const double value = f + x;
-    const double aax = std::fabs(ax), aay = std::fabs(ay), abx = std::fabs(bx), aby = std::fabs(by);
-    const double acx = std::fabs(cx), acy = std::fabs(cy);
-    const double pw = aby * u + r * acy;
-    const double pk = (abx * u + r * acx) * aay;
-    const double permanent = m * (abx * acy + aby * acx) + aax * pw + pk;
-    const double bound = kDoubleErrorFactor * permanent;
-    if (value > 2 * bound) return 1;
-    if (value < -2 * bound) return -1;
-    return 0;
-}
-
 bool InCircleQuad(Quad ax, Quad ay, Quad bx, Quad by, Quad cx, Quad cy) {
     const Quad m = ax * ax + ay * ay;
     const Quad r = bx * bx + by * by;
@@ -125,30 +105,21 @@ bool IsInCircumcircleBinary128(const Vertex<float> &p, const Vertex<float> &q1, 
 
 SnappedVertex SnapVertex(const Vertex<float> &v) { return {Snap(v.x), Snap(v.y)}; }
 
-float Orient2DSnapped(const SnappedVertex &p, const SnappedVertex &a, const SnappedVertex &b) {
-    if (Below(p.x, kTwo52) && Below(p.y, kTwo52) && Below(a.x, kTwo52) && Below(a.y, kTwo52) && Below(b.x, kTwo52) &&
-        Below(b.y, kTwo52)) {
-        const auto px = static_cast<int64_t>(p.x), py = static_cast<int64_t>(p.y);
-        const __int128 det = __int128{static_cast<int64_t>(a.x) - px} * (static_cast<int64_t>(b.y) - py) -
-                             __int128{static_cast<int64_t>(b.x) - px} * (static_cast<int64_t>(a.y) - py);
-        return det > 0 ? 1.0f : (det < 0 ? -1.0f : 0.0f);
-    }
+namespace predicate_detail {
+
+float Orient2DBeyondExact(const SnappedVertex &p, const SnappedVertex &a, const SnappedVertex &b) {
     // The snapped values convert to binary128 exactly: this is the literal evaluation.
     const Quad px = p.x, py = p.y;
     return SignOf((Quad{a.x} - px) * (Quad{b.y} - py) - (Quad{b.x} - px) * (Quad{a.y} - py));
 }
 
-bool IsInCircumcircleSnapped(const SnappedVertex &p, const SnappedVertex &q1, const SnappedVertex &q2,
-                             const SnappedVertex &q3) {
+bool IsInCircumcircleUndecided(const SnappedVertex &p, const SnappedVertex &q1, const SnappedVertex &q2,
+                               const SnappedVertex &q3) {
     if (Below(p.x, kTwo52) && Below(p.y, kTwo52) && Below(q1.x, kTwo52) && Below(q1.y, kTwo52) && Below(q2.x, kTwo52) &&
         Below(q2.y, kTwo52) && Below(q3.x, kTwo52) && Below(q3.y, kTwo52)) {
         // Differences of integers below 2^52 are exact in double and below 2^53.
         const double ax = q1.x - p.x, ay = q1.y - p.y, bx = q2.x - p.x, by = q2.y - p.y;
         const double cx = q3.x - p.x, cy = q3.y - p.y;
-        // The double filter decides almost every case and is the cheapest; then exact integers where
-        // they suffice, binary128 beyond.
-        const int decided = InCircleDouble(ax, ay, bx, by, cx, cy);
-        if (decided != 0) return decided > 0;
         const double d27 = static_cast<double>(kTwo27);
         if (Below(ax, d27) && Below(ay, d27) && Below(bx, d27) && Below(by, d27) && Below(cx, d27) && Below(cy, d27)) {
             return InCircleInt128(static_cast<int64_t>(ax), static_cast<int64_t>(ay), static_cast<int64_t>(bx),
@@ -160,6 +131,8 @@ bool IsInCircumcircleSnapped(const SnappedVertex &p, const SnappedVertex &q1, co
     return InCircleQuad(Quad{q1.x} - px, Quad{q1.y} - py, Quad{q2.x} - px, Quad{q2.y} - py, Quad{q3.x} - px,
                         Quad{q3.y} - py);
 }
+
+}  // namespace predicate_detail
 
 float Orient2D(const Vertex<float> &p, const Vertex<float> &a, const Vertex<float> &b) {
     return Orient2DSnapped(SnapVertex(p), SnapVertex(a), SnapVertex(b));

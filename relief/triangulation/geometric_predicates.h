@@ -5,6 +5,9 @@
 #ifndef RELIEF_TRIANGULATION_GEOMETRIC_PREDICATES_H
 #define RELIEF_TRIANGULATION_GEOMETRIC_PREDICATES_H
 
+#include <cmath>
+#include <cstdint>
+
 #include "relief/triangulation/triangulator_types.h"
 
 namespace kzo::mlw {
@@ -26,10 +29,55 @@ struct SnappedVertex {
 };
 SnappedVertex SnapVertex(const Vertex<float> &v);
 
+namespace predicate_detail {
+
+// Below this sum of magnitudes every snapped coordinate is below 2^51 (the rounded sum of
+// non-negative terms is at least each term times 1 − 5u), inside the exact paths' 2^52.
+constexpr double kExactSumLimit = 2251799813685248.0;  // 2^51
+
+// A NaN makes the sum NaN, which is not below the limit.
+inline bool SmallEnough(double sum) { return sum < kExactSumLimit; }
+
+// The cases the inline paths below do not decide (geometric_predicates.cpp).
+float Orient2DBeyondExact(const SnappedVertex &p, const SnappedVertex &a, const SnappedVertex &b);
+bool IsInCircumcircleUndecided(const SnappedVertex &p, const SnappedVertex &q1, const SnappedVertex &q2,
+                               const SnappedVertex &q3);
+
+}  // namespace predicate_detail
+
 // The same predicates on snapped points: equal answers to the two above for the points they snap.
-float Orient2DSnapped(const SnappedVertex &p, const SnappedVertex &a, const SnappedVertex &b);
-bool IsInCircumcircleSnapped(const SnappedVertex &p, const SnappedVertex &q1, const SnappedVertex &q2,
-                             const SnappedVertex &q3);
+// Inline, as the triangulation calls them most: the common cases are decided here.
+inline float Orient2DSnapped(const SnappedVertex &p, const SnappedVertex &a, const SnappedVertex &b) {
+    const double sum =
+        std::fabs(p.x) + std::fabs(p.y) + std::fabs(a.x) + std::fabs(a.y) + std::fabs(b.x) + std::fabs(b.y);
+    if (!predicate_detail::SmallEnough(sum)) return predicate_detail::Orient2DBeyondExact(p, a, b);
+    // Exact integers: differences below 2^53, products below 2^106.
+    const auto px = static_cast<int64_t>(p.x), py = static_cast<int64_t>(p.y);
+    const __int128 det = __int128{static_cast<int64_t>(a.x) - px} * (static_cast<int64_t>(b.y) - py) -
+                         __int128{static_cast<int64_t>(b.x) - px} * (static_cast<int64_t>(a.y) - py);
+    return det > 0 ? 1.0f : (det < 0 ? -1.0f : 0.0f);
+}
+
+inline bool IsInCircumcircleSnapped(const SnappedVertex &p, const SnappedVertex &q1, const SnappedVertex &q2,
+                                    const SnappedVertex &q3) {
+    const double sum = std::fabs(p.x) + std::fabs(p.y) + std::fabs(q1.x) + std::fabs(q1.y) + std::fabs(q2.x) +
+                       std::fabs(q2.y) + std::fabs(q3.x) + std::fabs(q3.y);
+    if (predicate_detail::SmallEnough(sum)) {
+        // The double filter of geometric_predicates.cpp: exact differences, the determinant in the
+        // binary128 order, trusted beyond twice its error bound.
+        const double ax = q1.x - p.x, ay = q1.y - p.y, bx = q2.x - p.x, by = q2.y - p.y;
+        const double cx = q3.x - p.x, cy = q3.y - p.y;
+        const double m = ax * ax + ay * ay, r = bx * bx + by * by, u = cx * cx + cy * cy;
+        const double value = m * (bx * cy - by * cx) + (ax * (by * u - r * cy) - (bx * u - r * cx) * ay);
+        const double aax = std::fabs(ax), aay = std::fabs(ay), abx = std::fabs(bx), aby = std::fabs(by);
+        const double acx = std::fabs(cx), acy = std::fabs(cy);
+        const double permanent = m * (abx * acy + aby * acx) + aax * (aby * u + r * acy) + (abx * u + r * acx) * aay;
+        const double bound = 2e-15 * permanent;
+        if (value > bound) return true;
+        if (value < -bound) return false;
+    }
+    return predicate_detail::IsInCircumcircleUndecided(p, q1, q2, q3);
+}
 
 // The literal binary128 evaluations, without the fast paths: the reference those must agree with.
 float Orient2DBinary128(const Vertex<float> &p, const Vertex<float> &a, const Vertex<float> &b);

@@ -211,7 +211,8 @@ void Triangulator<T>::TriangulatePseudoPolygonIteration(const std::vector<uint32
     if (!(j - i > 1 && t != kNone && parent != kNone)) return;
     const uint32_t a = chain[i], b = chain[j];
     uint32_t c = i + 1;
-    for (uint32_t m = i + 1; m < j; ++m) {
+    // m = i + 1 would test the candidate against its own circle: exactly zero, never inside.
+    for (uint32_t m = i + 2; m < j; ++m) {
         if (IsInCircumcircleSnapped(snapped_[chain[m]], snapped_[a], snapped_[b], snapped_[chain[c]])) c = m;
     }
     const uint32_t cv = chain[c];

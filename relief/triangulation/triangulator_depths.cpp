@@ -1,9 +1,10 @@
 // Hole removal: every triangle's depth is the number of constraint crossings between it and the
 // outside; triangles at odd depth are kept, the super triangle is dropped and indices become the
 // caller's again.
+#include <algorithm>
 #include <map>
-#include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "relief/mesh/relief_log.h"
 #include "relief/triangulation/triangulator.h"
@@ -20,6 +21,7 @@ template <typename T>
 void Triangulator<T>::EraseOuterTrianglesAndHoles() {
     const std::vector<uint8_t> depths = CalculateTriangleDepths();
     std::unordered_set<uint32_t> remove;
+    remove.reserve(triangles.size());
     for (uint32_t t = 0; t < depths.size(); ++t) {
         // Unreached slots (left behind by an edge that could not be inserted) go too.
         const bool outside = depths[t] % 2 == 0 || depths[t] == kUnreached;
@@ -37,17 +39,24 @@ std::vector<uint8_t> Triangulator<T>::CalculateTriangleDepths() const {
     IndexStack seeds{vertexTriangles[0]};
     int layer = 0;
     int deepest = 0;
-    std::map<int, std::set<uint32_t>> waiting;
+    // Triangles waiting per depth; each list is sorted and made unique when it becomes the seeds,
+    // which gives the seeds in the order of an ordered set.
+    std::map<int, std::vector<uint32_t>> waiting;
     do {
         const std::unordered_map<uint32_t, uint8_t> behind = PeelLayer(seeds, static_cast<uint8_t>(layer), depths);
         waiting.erase(layer);
         for (const auto &[triangle, depth] : behind) {
-            waiting[depth].insert(triangle);
+            waiting[depth].push_back(triangle);
             deepest = std::max(deepest, static_cast<int>(depth));
         }
         seeds.clear();
         const auto next = waiting.find(layer + 1);
-        if (next != waiting.end()) seeds.assign(next->second.begin(), next->second.end());
+        if (next != waiting.end()) {
+            std::vector<uint32_t> &list = next->second;
+            std::sort(list.begin(), list.end());
+            list.erase(std::unique(list.begin(), list.end()), list.end());
+            seeds.assign(list.begin(), list.end());
+        }
         ++layer;
     } while ((!seeds.empty() || layer < deepest) && layer <= kDeepestLayer);
     return depths;
@@ -61,7 +70,7 @@ std::unordered_map<uint32_t, uint8_t> Triangulator<T>::PeelLayer(IndexStack seed
         const uint32_t t = seeds.back();
         seeds.pop_back();
         depths[t] = std::min(depths[t], layer);
-        behind.erase(t);
+        if (!behind.empty()) behind.erase(t);
         const Triangle &tri = triangles[t];
         for (uint32_t i = 0; i < 3; ++i) {
             const uint32_t across = (i + 1) % 3;
@@ -91,6 +100,7 @@ void Triangulator<T>::FinalizeTriangulation(const std::unordered_set<uint32_t> &
     const auto shift = [](const Edge &edge) { return Edge(edge.low - 3, edge.high - 3); };
     EdgeSet edges;
     edges.max_load_factor(1.0f);
+    edges.reserve(constraintEdges.size());
     for (const Edge &edge : constraintEdges) edges.insert(shift(edge));
     constraintEdges = std::move(edges);
     std::unordered_map<Edge, uint8_t, EdgeHash> counts;
