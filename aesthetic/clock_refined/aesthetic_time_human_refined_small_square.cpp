@@ -8,6 +8,7 @@
 #include "aesthetic/clock_core/aesthetic_time_utils.h"
 #include "aesthetic/clock_core/clock_number.h"
 #include "aesthetic/clock_refined/refined_candidate_maps.h"
+#include "aesthetic/clock_refined/refined_dof_pick.h"
 #include "aesthetic/clock_refined/refined_face_rects.h"
 #include "aesthetic/clock_refined/refined_result_builder.h"
 #include "aesthetic/interface/aesthetic_log.h"
@@ -29,17 +30,6 @@ constexpr float kDofLimit = 1.0f;
 constexpr float kDofRatioLimit = 0.3f;
 constexpr float kDofFlipLimit = 0.61f;
 constexpr float kDofFlipRatioLimit = 0.99f;
-
-const std::vector<int32_t> &plainStyles() {
-    static const std::vector<int32_t> styles = {TIME_TYPE_11, TIME_TYPE_12, TIME_TYPE_13,
-                                                TIME_TYPE_14, TIME_TYPE_15, TIME_TYPE_16};
-    return styles;
-}
-
-const std::vector<int32_t> &dofStyles() {
-    static const std::vector<int32_t> styles = {TIME_TYPE_10, TIME_TYPE_11, TIME_TYPE_12, TIME_TYPE_13, TIME_TYPE_14};
-    return styles;
-}
 
 bool qualifiesForDof(const ClockResult &candidate) {
     if (candidate.ratio > 0.0f && candidate.ratio < kDofRatioLimit) {
@@ -63,15 +53,15 @@ void AestheticTimeHumanReFinedSmallSquare::dealAestheticTime(AestheticCompositio
     CandidateMap overlapMap;
     CandidateMap dofOverlapMap;
     if (data->metadata.segInfo.status == 0) {
-        getOverlapMap(data, plainStyles(), overlapMap, kOverlapLimit);
-        getDofOverlapMap(data, dofStyles(), dofOverlapMap, kDofLimit);
+        getOverlapMap(data, refined_dof::plainStyles(), overlapMap, kOverlapLimit);
+        getDofOverlapMap(data, refined_dof::dofStyles(), dofOverlapMap, kDofLimit);
     }
     std::vector<Rect> heads;
     AestheticTimeUtils::getHeadsForCalTime(data, heads);
     CandidateMap iouMap;
     CandidateMap dofIouMap;
-    getIouMap(data, plainStyles(), heads, iouMap, kIouLimit);
-    getDofIouMap(data, dofStyles(), heads, dofIouMap, kDofLimit);
+    getIouMap(data, refined_dof::plainStyles(), heads, iouMap, kIouLimit);
+    getDofIouMap(data, refined_dof::dofStyles(), heads, dofIouMap, kDofLimit);
     CandidateMap combineMap;
     for (const int32_t style : refined_maps::sortedStyles(overlapMap)) {
         const auto found = iouMap.find(style);
@@ -116,29 +106,7 @@ void AestheticTimeHumanReFinedSmallSquare::dealAestheticTimeForDof(AestheticComp
 
 bool AestheticTimeHumanReFinedSmallSquare::processClockSet(const CandidateMap &set, AestheticCompositionData *data,
                                                            AestheticTimeResult &result, const std::string &name) {
-    std::vector<ClockResult> collected;
-    for (const int32_t style : refined_maps::sortedStyles(set)) {
-        for (const ClockResult &candidate : set.at(style)) {
-            if (!qualifiesForDof(candidate)) {
-                continue;
-            }
-            AC_LOGI(
-                "processClockSet %{public}s: clockType:%{public}d, ratio:%{public}f, flipRatio:%{public}f, "
-                "x:%{public}d, y:%{public}d",
-                name.c_str(), style, static_cast<double>(candidate.ratio), static_cast<double>(candidate.ratioFlag),
-                candidate.coordinate.x, candidate.coordinate.y);
-            collected.push_back(candidate);
-            collected.back().type = style;
-        }
-    }
-    if (collected.empty()) {
-        return false;
-    }
-    AC_LOGI("processClockSet %{public}s, clockDetailWithOverlap.size():%{public}zu", name.c_str(), collected.size());
-    const size_t index = AestheticTimeUtils::mapHashToRange(clock_number::widenHash(data->metadata.hashValue),
-                                                            static_cast<int32_t>(collected.size()));
-    dealAestheticTimeForTimeType(data, collected[index], result);
-    return true;
+    return refined_dof::pickBehindSubject(set, data, result, name, qualifiesForDof);
 }
 
 void AestheticTimeHumanReFinedSmallSquare::dealAestheticTimeForNormal(AestheticCompositionData *data,

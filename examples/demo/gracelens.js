@@ -70,8 +70,8 @@ function run(photo, outDir) {
   const clock = g.getAestheticDefaultTimeResultSync({ timeInfo: { unitWidth: 16 }, hash });
   console.log(`gracelens: default clock for this picture ${JSON.stringify(clock)}${labels.placeholders()}`);
 
-  // The refined clocks of people on square, small-square and wide screens and of an animal photo on a
-  // square screen, styles 10 to 17 on 100-unit cells.
+  // The refined clocks of people on square, small-square and wide screens and of an animal photo on
+  // square and small-square screens, styles 10 to 17 on 100-unit cells.
   const spans = { 10: [2, 4], 11: [4, 2], 12: [4, 2], 13: [4, 2], 14: [4, 3], 15: [4, 3], 16: [4, 4], 17: [2, 4] };
   const allClockLayout = Object.entries(spans).map(([style, [x, y]]) => ({
     clockType: { clockType: Number(style), sizeInfo: { x, y } },
@@ -81,6 +81,7 @@ function run(photo, outDir) {
     { name: 'small-square', screen: { x: 1600, y: 1600 }, imageType: 0, smallFold: true },
     { name: 'wide', screen: { x: 2560, y: 1600 }, imageType: 0 },
     { name: 'square animal', screen: { x: 1600, y: 1600 }, imageType: 1 },
+    { name: 'small-square animal', screen: { x: 1600, y: 1600 }, imageType: 1, smallFold: true },
   ];
   for (const { name, screen, imageType, smallFold = false } of clockScreens) {
     labels.start();

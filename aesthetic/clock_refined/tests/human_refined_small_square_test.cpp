@@ -2,6 +2,7 @@
 // to the default clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -155,7 +156,46 @@ TEST_F(HumanRefinedSmallSquareTest, AnimalPhotosGoToTheAnimalClock) {
     auto data = request({11});
     data->metadata.imageType = IMAGE_TYPE_ANIMAL;
     AestheticTimeSceneReFinedSmallSquare().dealAestheticTime(data.get(), data->timeResult);
-    EXPECT_EQ(clock_test::countLines("double AestheticTimeAnimalReFinedSmallSquare::dealAestheticTime"), 1u);
+    EXPECT_TRUE(clock_test::hasLineStartingWith("AestheticTimeAnimalReFinedSmallSquare, filteredDofOverlap: "));
+    EXPECT_EQ(clock_test::countLines("AestheticTimeHumanReFinedSmallSquare, default clock"), 0u);
+}
+
+TEST_F(HumanRefinedSmallSquareTest, DepthOfFieldMapLimitsDropTheCandidatesAboveThem) {
+    auto data = request({10, 11, 12, 13, 14});
+    refined_test::showWholeClocks(*data);
+    data->metadata.segInfo.status = 0;
+    clock_test::fill(data->metadata.segInfo.smallMask, Rect{0, 0, 256, 512});
+    const std::vector<int32_t> styles = {10, 11, 12, 13, 14};
+    const std::vector<Rect> heads = {Rect{100, 100, 300, 300}};
+    auto largest = [](const CandidateMap &map) {
+        float most = -1.0f;
+        for (const auto &entry : map) {
+            for (const ClockResult &candidate : entry.second) {
+                most = std::max(most, candidate.ratio);
+            }
+        }
+        return most;
+    };
+    struct Case {
+        const char *name;
+        bool heads;
+        float limit;
+    } cases[] = {{"overlap", false, 0.8f}, {"heads", true, 0.5f}};
+    for (const Case &c : cases) {
+        CandidateMap all;
+        CandidateMap limited;
+        AestheticTimeHumanReFinedSmallSquare self;
+        if (c.heads) {
+            self.getDofIouMap(data.get(), styles, heads, all, 1.0f);
+            self.getDofIouMap(data.get(), styles, heads, limited, c.limit);
+        } else {
+            self.getDofOverlapMap(data.get(), styles, all, 1.0f);
+            self.getDofOverlapMap(data.get(), styles, limited, c.limit);
+        }
+        EXPECT_GT(largest(all), c.limit) << c.name;
+        EXPECT_LE(largest(limited), c.limit) << c.name;
+        EXPECT_FALSE(limited.empty()) << c.name;
+    }
 }
 
 }  // namespace
