@@ -97,7 +97,7 @@ bool SaveMesh2Gltf(const std::vector<float> &vertices, const std::vector<float> 
         RK_LOGE("SaveMesh2Gltf failed with a value that is not finite");
         return false;
     }
-    std::ofstream gltf;
+    OutputFile gltf;
     if (!OpenOutputFile(gltf, dir + name + ".gltf")) {
         RK_LOGE("SaveMesh2Gltf open the gltf file of the mesh failed!");
         return false;
@@ -109,7 +109,7 @@ bool SaveMesh2Gltf(const std::vector<float> &vertices, const std::vector<float> 
     }
     std::vector<uint8_t> buffer(p + n + u + i, 0);
     SaveMesh2Buffer(vertices, normals, uvs, indices, buffer);
-    std::ofstream bin;
+    OutputFile bin;
     if (!OpenOutputFile(bin, dir + name + ".bin", std::ios_base::binary)) {
         RK_LOGE("SaveMesh2Gltf open the .bin file of the mesh failed!");
         return false;

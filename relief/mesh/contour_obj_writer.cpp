@@ -53,7 +53,7 @@ bool SaveMesh2Obj(const std::vector<float> &vertices, const std::vector<float> &
     if (path.empty()) {
         return true;
     }
-    std::ofstream obj;
+    OutputFile obj;
     if (!OpenOutputFile(obj, path)) {
         RK_LOGE("SaveMesh2Obj open the obj file of the mesh failed!");
         return false;

@@ -42,7 +42,7 @@ bool DepthToMeshImpl::SaveBackPlane2Gltf(const std::string &dir, const std::stri
         RK_LOGE("%{public}s the back plane holds a value that is not finite!", kLogName);
         return false;
     }
-    std::ofstream stream;
+    OutputFile stream;
     if (!OpenOutputFile(stream, dir + name + ".gltf")) {
         RK_LOGE("%{public}s open the file of the back plane failed!", kLogName);
         return false;
@@ -82,7 +82,7 @@ bool DepthToMeshImpl::SaveMesh2Bin(const std::string &path, const std::array<Vec
     for (uint32_t index : kQuadIndices) {
         AppendLittleEndian(buffer, index);
     }
-    std::ofstream stream;
+    OutputFile stream;
     if (!OpenOutputFile(stream, path, std::ios_base::binary)) {
         RK_LOGE("%{public}s open the binary file of the back plane failed!", kLogName);
         return false;

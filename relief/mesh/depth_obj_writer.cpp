@@ -50,7 +50,7 @@ bool DepthToMeshImpl::SaveMesh2Obj(const std::string &dir, const std::string &na
         return false;
     }
     const std::string path = dir + name + "_mesh.obj";
-    std::ofstream stream;
+    OutputFile stream;
     if (!OpenOutputFile(stream, path)) {
         RK_LOGE("%{public}s open the file of the mesh failed!", kLogName);
         return false;
@@ -114,7 +114,7 @@ bool DepthToMeshImpl::SaveBoxPlane2Obj(const std::string &path, std::array<Vec3f
         RK_LOGE("%{public}s the box holds a value that is not finite!", kLogName);
         return false;
     }
-    std::ofstream stream;
+    OutputFile stream;
     if (!OpenOutputFile(stream, path)) {
         RK_LOGE("%{public}s open the file of the box failed!", kLogName);
         return false;

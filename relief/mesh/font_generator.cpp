@@ -1,6 +1,5 @@
 #include "relief/mesh/font_generator.h"
 
-#include <fcntl.h>
 #include <native_drawing/drawing_bitmap.h>
 #include <native_drawing/drawing_brush.h>
 #include <native_drawing/drawing_canvas.h>
@@ -8,27 +7,17 @@
 #include <native_drawing/drawing_font.h>
 #include <native_drawing/drawing_text_blob.h>
 #include <native_drawing/drawing_typeface.h>
-#include <platform/fault_point.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <new>
 
+#include "relief/mesh/output_file.h"
 #include "relief/mesh/relief_log.h"
 
 namespace {
 
 constexpr size_t kBytesPerPixel = 4;
-constexpr mode_t kTextureFileMode = 0660;
-
-// Opens the texture file for the packer: read and write, created or truncated. -1 on failure,
-// including an "open" fault armed by the test kit.
-int OpenTextureFile(const std::string &path) {
-    if (platform::ShouldFail("open")) {
-        return -1;
-    }
-    return open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, kTextureFileMode);
-}
 
 }  // namespace
 
@@ -161,7 +150,9 @@ bool FontGenerator::ReadPixels(OH_Drawing_Bitmap *bitmap, const FontTextureParam
 
 bool FontGenerator::SaveTexture(const FontTextureParams &params, const std::string &outPath,
                                 std::vector<uint8_t> &pixels) {
-    const int fd = OpenTextureFile(outPath);
+    // Packed beside the target and put there only once complete.
+    OutputName name;
+    const int fd = name.create(outPath);
     if (fd < 0) {
         RK_LOGE("failed to open out texture");
         return false;
@@ -193,8 +184,8 @@ bool FontGenerator::SaveTexture(const FontTextureParams &params, const std::stri
         }
     }
     ReleaseResources(packer, initOptions, pixelMap, packingOptions);
-    close(fd);
-    return packed;
+    const bool closed = close(fd) == 0;
+    return packed && closed && name.commit();
 }
 
 OH_Pixelmap_InitializationOptions *FontGenerator::InitializeCreateOpts(const FontTextureParams &params) {

@@ -101,7 +101,7 @@ bool ObjectToMeshImpl::SaveMesh2Bin(const Mesh &objectMesh, const Mesh &strokeMe
     size_t position = 0;
     SaveMesh2Buffer(objectMesh, buffer, position);
     SaveMesh2Buffer(strokeMesh, buffer, position);
-    std::ofstream bin;
+    OutputFile bin;
     if (!OpenOutputFile(bin, path, std::ios_base::binary)) {
         RK_LOGE("%{public}s open the binary file of the mesh failed!", kLogName);
         return false;

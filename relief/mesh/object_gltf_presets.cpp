@@ -73,7 +73,7 @@ std::string SceneJson(const std::string &name, const PresetParts &parts) {
 // cannot be opened.
 bool WritePreset(const ObjectToMeshImpl &model, const std::string &dir, const std::string &name,
                  const PresetParts &parts) {
-    std::ofstream gltf;
+    OutputFile gltf;
     if (!OpenOutputFile(gltf, dir + name + ".gltf")) {
         RK_LOGE("%{public}s open the gltf file of the mesh failed!", kLogName);
         return false;

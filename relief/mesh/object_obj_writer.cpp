@@ -26,7 +26,7 @@ void WriteFaces(std::ostream &stream, const Mesh &mesh, int64_t firstNumber) {
 
 bool ObjectToMeshImpl::SaveMesh2Obj(const std::string &dir, const std::string &name) const {
     RK_LOGI("%{public}s enter SaveMesh2Obj.", kLogName);
-    std::ofstream obj;
+    OutputFile obj;
     if (!OpenOutputFile(obj, dir + name + ".obj")) {
         RK_LOGE("%{public}s open the obj file of the mesh failed!", kLogName);
         return false;

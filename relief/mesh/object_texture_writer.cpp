@@ -1,27 +1,18 @@
 // The object model's texture as a PNG file next to its glTF scene.
-#include <fcntl.h>
 #include <multimedia/image_framework/image/image_packer_native.h>
 #include <multimedia/image_framework/image/pixelmap_native.h>
-#include <platform/fault_point.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <string>
 
 #include "relief/mesh/object_to_mesh_impl.h"
+#include "relief/mesh/output_file.h"
 #include "relief/mesh/relief_log.h"
 
 namespace {
 
 constexpr const char *kLogName = ObjectToMeshImpl::kLogName;
-constexpr mode_t kTextureFileMode = 0660;
-
-int OpenTextureFile(const std::string &path) {
-    if (platform::ShouldFail("open")) {
-        return -1;
-    }
-    return open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, kTextureFileMode);
-}
 
 // The packer's handles, released on every path out of SaveImage.
 struct PackingHandles {
@@ -78,7 +69,9 @@ bool ObjectToMeshImpl::SaveImage(const std::string &path) {
         RK_LOGE("%{public}s OH_PixelmapNative_CreatePixelmap fail!, errorCode: %{public}d.", kLogName, code);
         return false;
     }
-    const int fd = OpenTextureFile(path);
+    // Packed beside the target and put there only once complete.
+    OutputName name;
+    const int fd = name.create(path);
     if (fd < 0) {
         RK_LOGE("%{public}s open file failed.", kLogName);
         return false;
@@ -92,10 +85,10 @@ bool ObjectToMeshImpl::SaveImage(const std::string &path) {
         code =
             OH_ImagePackerNative_PackToFileFromPixelmap(handles.packer, handles.packingOptions, handles.pixelMap, fd);
     }
-    close(fd);
-    if (code != IMAGE_SUCCESS) {
+    const bool closed = close(fd) == 0;
+    if (code != IMAGE_SUCCESS || !closed) {
         RK_LOGE("%{public}s PackToFileFromPixelmap fail! errorCode: %{public}d.", kLogName, code);
         return false;
     }
-    return true;
+    return name.commit();
 }

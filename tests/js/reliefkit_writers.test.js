@@ -238,3 +238,57 @@ test('imageTo3dMesh keeps an odd file name inside its URI and on disk as given',
   assert.deepStrictEqual(errors, []);
   assert.ok(!report.issues.messages.some((m) => m.code === 'INVALID_URI'));
 });
+
+// A link already in the output folder is replaced by the new file: what it pointed at stays as it was.
+function linkEach(dir, names) {
+  const elsewhere = freshDir(`${path.basename(dir)}-elsewhere`);
+  for (const name of names) {
+    fs.writeFileSync(path.join(elsewhere, name), 'keep');
+    fs.symlinkSync(path.join(elsewhere, name), path.join(dir, name));
+  }
+  return elsewhere;
+}
+
+function expectReplacedLinks(dir, elsewhere, names) {
+  for (const name of names) {
+    assert.strictEqual(fs.readFileSync(path.join(elsewhere, name), 'utf8'), 'keep', name);
+    const stat = fs.lstatSync(path.join(dir, name));
+    assert.ok(stat.isFile() && !stat.isSymbolicLink(), name);
+    assert.strictEqual(stat.mode & 0o777, 0o644 & ~process.umask(), name);
+  }
+  // No temporary is left beside the files.
+  assert.deepStrictEqual(fs.readdirSync(dir).filter((name) => name.startsWith('.')), []);
+}
+
+test('imageTo3dMesh replaces links at its file names and leaves their targets untouched', async () => {
+  const dir = freshDir('contour-links');
+  writePicture(path.join(dir, 'in.png'), 'image/png', 16, 16);
+  const names = ['c.gltf', 'c.bin', 'c.obj'];
+  const elsewhere = linkEach(dir, names);
+  const answer = reliefkit.imageTo3dMesh(contourConfig(dir));
+  assert.strictEqual(answer.result, true);
+  expectReplacedLinks(dir, elsewhere, names);
+  const { errors } = await validateGltf(answer.gltfSavePath);
+  assert.deepStrictEqual(errors, []);
+});
+
+test('fontToImage replaces a link at its texture name and leaves its target untouched', () => {
+  const dir = freshDir('font-links');
+  const elsewhere = linkEach(dir, ['A.png']);
+  const answer = reliefkit.fontToImage({
+    imageSaveDir: dir, imageFileName: 'A', ttfPath: '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf', character: 'A',
+    fontWidth: 32, fontHeight: 32, fontPosX: 4, fontPosY: 28, fontSize: 24,
+  });
+  assert.ok(answer && answer.result !== false, JSON.stringify(answer));
+  expectReplacedLinks(dir, elsewhere, ['A.png']);
+  pngcheck(path.join(dir, 'A.png'));
+});
+
+test('a file that cannot be written leaves neither itself nor a temporary behind', () => {
+  const dir = freshDir('contour-fails');
+  writePicture(path.join(dir, 'in.png'), 'image/png', 16, 16);
+  // The image, then the .gltf, then the .bin: the .bin fails.
+  testkit.injectFault('open', { skip: 2 });
+  assert.strictEqual(reliefkit.imageTo3dMesh(contourConfig(dir)), undefined);
+  assert.deepStrictEqual(fs.readdirSync(dir).sort(), ['c.gltf', 'in.png']);
+});

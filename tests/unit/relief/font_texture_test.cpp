@@ -109,41 +109,29 @@ TEST_F(FontTextureTest, EachFailingStepIsLoggedAndFails) {
     struct Case {
         const char *faultPoint;
         std::vector<std::string> lines;
-        bool fileLeft;
         int skip = 0;
     };
     const Case cases[] = {
-        {"OH_Drawing_BitmapCreate", {"Failed to create bitmap", "Failed to create bitmap and canvas"}, false},
-        {"OH_Drawing_CanvasCreate", {"Failed to create canvas", "Failed to create bitmap and canvas"}, false},
-        {"OH_Drawing_TypefaceCreateFromFile",
-         {"Failed to create typeface", "Failed to create typeface and font"},
-         false},
-        {"OH_Drawing_FontCreate", {"Failed to create font", "Failed to create typeface and font"}, false},
-        {"OH_Drawing_BrushCreate", {"Failed to create brush", "Failed to create brush and attach to canvas"}, false},
+        {"OH_Drawing_BitmapCreate", {"Failed to create bitmap", "Failed to create bitmap and canvas"}},
+        {"OH_Drawing_CanvasCreate", {"Failed to create canvas", "Failed to create bitmap and canvas"}},
+        {"OH_Drawing_TypefaceCreateFromFile", {"Failed to create typeface", "Failed to create typeface and font"}},
+        {"OH_Drawing_FontCreate", {"Failed to create font", "Failed to create typeface and font"}},
+        {"OH_Drawing_BrushCreate", {"Failed to create brush", "Failed to create brush and attach to canvas"}},
         {"OH_Drawing_TextBlobCreateFromString",
-         {"Failed to create stringTextBlob", "Failed to create text blob and draw on canvas"},
-         false},
+         {"Failed to create stringTextBlob", "Failed to create text blob and draw on canvas"}},
         {"OH_Drawing_BitmapReadPixels",
-         {"ReadPixelsAndWriteToTexture: failed to read pixels", "Failed to read pixels and write to texture"},
-         false},
+         {"ReadPixelsAndWriteToTexture: failed to read pixels", "Failed to read pixels and write to texture"}},
         // The font file is the first file opened, the texture the second.
-        {"open", {"Failed to create typeface", "Failed to create typeface and font"}, false},
-        {"open", {"failed to open out texture", "Failed to save texture"}, false, 1},
+        {"open", {"Failed to create typeface", "Failed to create typeface and font"}},
+        {"open", {"failed to open out texture", "Failed to save texture"}, 1},
         {"OH_ImagePackerNative_Create",
-         {"CreatePacker OH_ImagePackerNative_Create failed, errCode: 7700002.", "Failed to save texture"},
-         true},
+         {"CreatePacker OH_ImagePackerNative_Create failed, errCode: 7700002.", "Failed to save texture"}},
         {"OH_PixelmapInitializationOptions_Create",
-         {"Failed to create createOpts", "Failed to initialize createOpts", "Failed to save texture"},
-         true},
+         {"Failed to create createOpts", "Failed to initialize createOpts", "Failed to save texture"}},
         {"OH_PixelmapNative_CreatePixelmap",
-         {"OH_PixelmapNative_CreatePixelmap failed, errCode: 401.", "Failed to save texture"},
-         true},
-        {"OH_PackingOptions_Create",
-         {"Failed to create packing options, errCode: 7700002.", "Failed to save texture"},
-         true},
-        {"encode",
-         {"OH_ImagePackerNative_PackToFileFromPixelmap failed, errCode: 7700006.", "Failed to save texture"},
-         true},
+         {"OH_PixelmapNative_CreatePixelmap failed, errCode: 401.", "Failed to save texture"}},
+        {"OH_PackingOptions_Create", {"Failed to create packing options, errCode: 7700002.", "Failed to save texture"}},
+        {"encode", {"OH_ImagePackerNative_PackToFileFromPixelmap failed, errCode: 7700006.", "Failed to save texture"}},
     };
     for (const Case &c : cases) {
         pt::Reset();
@@ -154,8 +142,8 @@ TEST_F(FontTextureTest, EachFailingStepIsLoggedAndFails) {
             EXPECT_TRUE(Logged(line)) << c.faultPoint << ": " << line;
         }
         EXPECT_FALSE(Logged("succeed to GetFontTexturePixels.")) << c.faultPoint;
-        // A texture file opened before the packing failed stays, as an empty file.
-        EXPECT_EQ(std::filesystem::exists(Out()), c.fileLeft) << c.faultPoint;
+        // The texture is put at its name only once packed: a failed step leaves nothing there.
+        EXPECT_FALSE(std::filesystem::exists(Out())) << c.faultPoint;
     }
 }
 
@@ -213,13 +201,13 @@ TEST_F(FontTextureTest, PremultipliedPixelsAreWrittenStraight) {
     EXPECT_EQ(png.rgba, expected);
 }
 
-TEST_F(FontTextureTest, TextureFileIsCreatedReadableAndWritableByOwnerAndGroup) {
+TEST_F(FontTextureTest, TextureFileIsCreatedWithTheModeOfTheOtherOutputFiles) {
     const mode_t mask = umask(0);
     umask(mask);
     ASSERT_TRUE(generator_.GetFontTexturePixels({8, 8, 0, 7, 8}, "A", kFontPath, Out()));
     struct stat status {};
     ASSERT_EQ(stat(Out().c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0660u & ~mask);
+    EXPECT_EQ(status.st_mode & 0777, 0644u & ~mask);
 }
 
 TEST_F(FontTextureTest, ExistingFileIsReplaced) {
