@@ -20,11 +20,11 @@ function glyphAndContour(reliefkit, outDir) {
   if (!glyph.result) return;
   const relief = reliefkit.imageTo3dMesh({
     imagePath: glyph.imageSavePath, meshSaveDir: outDir, meshFileName: 'contour_A',
-    xyStep: 1, zStep: 1, thickness: 1, expand2d: 1, expand3dFace: 1, expand3dSide: 1, smoothStep: 1, meshSize: 1,
+    xyStep: 2, zStep: 2, thickness: 12, expand2d: 1, expand3dFace: 1, expand3dSide: 1, smoothStep: 2, meshSize: 1,
   });
-  // Until the contour triangulation is built, the relief is the image rectangle as two flat triangles.
-  console.log(`reliefkit: contour relief ${relief ? JSON.stringify(relief) : 'failed'} [placeholder until the `
-    + 'contour triangulation is built: a flat rectangle]');
+  // The glyph's outline, triangulated and lifted into a slab whose faces bulge away from the outline.
+  console.log(`reliefkit: contour relief ${relief ? `${relative(relief.gltfSavePath)}, size `
+    + `${[relief.modelSizeX, relief.modelSizeY, relief.modelSizeZ].map((v) => v.toFixed(3)).join(' x ')}` : 'failed'}`);
 }
 
 // Depth is read from byte 0 of each pixel, so the brightness goes into R, G and B alike.

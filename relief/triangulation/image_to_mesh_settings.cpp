@@ -16,10 +16,10 @@ bool ImageToMeshImpl::SettingsUsable(float meshSize) const {
         const char *rule;
     };
     const Setting settings[] = {
-        {"thickness", thickness_, std::isfinite(thickness_) && thickness_ > 0.0f, "finite and above 0"},
-        {"expand2d", expand2d_, std::isfinite(expand2d_), "finite"},
-        {"expand3dFace", expand3dFace_, std::isfinite(expand3dFace_), "finite"},
-        {"expand3dSide", expand3dSide_, std::isfinite(expand3dSide_), "finite"},
+        {"thickness", thickness, std::isfinite(thickness) && thickness > 0.0f, "finite and above 0"},
+        {"expand2d", expand2d, std::isfinite(expand2d), "finite"},
+        {"expand3dFace", expand3dFace, std::isfinite(expand3dFace), "finite"},
+        {"expand3dSide", expand3dSide, std::isfinite(expand3dSide), "finite"},
         {"meshSize", meshSize, std::isfinite(meshSize) && meshSize >= 0.0f, "finite and not negative"},
     };
     for (const Setting &setting : settings) {

@@ -130,35 +130,58 @@ function logLines() {
   return testkit.logs().map((line) => line.text);
 }
 
+// A black 40 x 24 rectangle at (12, 12) on white: the contour relief has a clear foreground.
+function writeRectangle(file, format, width = 64, height = 48) {
+  const bytes = new Uint8Array(width * height * 4);
+  for (let y = 0; y < height; y += 1) {
+    for (let x = 0; x < width; x += 1) {
+      const v = x >= 12 && x < 52 && y >= 12 && y < 36 ? 0 : 255;
+      bytes.set([v, v, v, 255], (y * width + x) * 4);
+    }
+  }
+  const pm = image.createPixelMap(bytes.buffer, { size: { width, height }, pixelFormat: image.PixelMapFormat.RGBA_8888 });
+  const packer = image.createImagePacker();
+  fs.writeFileSync(file, Buffer.from(packer.packing(pm, { format, quality: 90 })));
+  packer.release();
+  pm.release();
+}
+
+// The prism of that rectangle at a step of 4 and a thickness of 2, without bulge or smoothing: 39 x 23
+// x 2 pixels between its outline points, scaled by 1 / 39.
+const prism = { xyStep: 4, thickness: 2, expand2d: 0, expand3dFace: 0, expand3dSide: 0, smoothStep: 0 };
+
 test('imageTo3dMesh writes a valid glTF pair and an OBJ with normals', async () => {
   const dir = freshDir('contour');
-  writePicture(path.join(dir, 'in.png'), 'image/png', 64, 48);
-  const answer = reliefkit.imageTo3dMesh(contourConfig(dir));
+  writeRectangle(path.join(dir, 'in.png'), 'image/png');
+  const answer = reliefkit.imageTo3dMesh(contourConfig(dir, prism));
   const real = fs.realpathSync(dir);
   assert.deepStrictEqual(Object.keys(answer),
     ['result', 'gltfSavePath', 'objSavePath', 'modelSizeX', 'modelSizeY', 'modelSizeZ']);
   assert.strictEqual(answer.result, true);
   assert.strictEqual(answer.gltfSavePath, path.join(real, 'c.gltf'));
   assert.strictEqual(answer.objSavePath, path.join(real, 'c.obj'));
-  assert.deepStrictEqual([answer.modelSizeX, answer.modelSizeY, answer.modelSizeZ], [1, 0.75, 0]);
+  assert.deepStrictEqual([answer.modelSizeX, answer.modelSizeY, answer.modelSizeZ],
+    [1, 0.5897436141967773, 0.05128205195069313]);
 
   const { errors, loaded } = await validateGltf(answer.gltfSavePath);
   assert.deepStrictEqual(errors, []);
   assert.deepStrictEqual(loaded, [path.join(real, 'c.bin')]);
   const json = JSON.parse(fs.readFileSync(answer.gltfSavePath, 'utf8'));
-  assert.deepStrictEqual(json.accessors[0].min, [-0.5, -0.375, 0]);
-  assert.deepStrictEqual(json.accessors[0].max, [0.5, 0.375, 0]);
+  const [sx, sy, sz] = [answer.modelSizeX, answer.modelSizeY, answer.modelSizeZ].map((v) => Math.fround(v / 2));
+  assert.deepStrictEqual(json.accessors[0].min.map(Math.fround), [-sx, -sy, -sz]);
+  assert.deepStrictEqual(json.accessors[0].max.map(Math.fround), [sx, sy, sz]);
   const counts = checkObj(answer.objSavePath, { normals: true });
-  assert.deepStrictEqual(counts, { v: 4, vn: 4, f: 2 });
-  assert.match(fs.readFileSync(answer.objSavePath, 'utf8'), /^v -0\.500000 0\.375000 0\.000000\n/);
+  assert.strictEqual(counts.vn, counts.v);
+  assert.strictEqual(counts.f, json.accessors[3].count / 3);
 });
 
 test('imageTo3dMesh reads JPEG files too', () => {
   const dir = freshDir('contour-jpeg');
-  writePicture(path.join(dir, 'in.jpg'), 'image/jpeg', 10, 20);
-  const answer = reliefkit.imageTo3dMesh(contourConfig(dir, { imagePath: path.join(dir, 'in.jpg') }));
+  writeRectangle(path.join(dir, 'in.jpg'), 'image/jpeg');
+  const answer = reliefkit.imageTo3dMesh(contourConfig(dir, { ...prism, imagePath: path.join(dir, 'in.jpg') }));
   assert.strictEqual(answer.result, true);
-  assert.deepStrictEqual([answer.modelSizeX, answer.modelSizeY], [0.5, 1]);
+  assert.strictEqual(Math.max(answer.modelSizeX, answer.modelSizeY, answer.modelSizeZ), 1);
+  assert.ok(answer.modelSizeX > answer.modelSizeY, 'wider than tall, like the rectangle');
 });
 
 test('imageTo3dMesh fails when any of its files cannot be written', () => {
@@ -166,7 +189,7 @@ test('imageTo3dMesh fails when any of its files cannot be written', () => {
   for (const [skip, file] of [[1, 'gltf'], [2, 'bin'], [3, 'obj']]) {
     testkit.reset();
     const dir = freshDir(`contour-fault-${file}`);
-    writePicture(path.join(dir, 'in.png'), 'image/png', 8, 8);
+    writeRectangle(path.join(dir, 'in.png'), 'image/png');
     testkit.injectFault('open', { skip });
     assert.strictEqual(reliefkit.imageTo3dMesh(contourConfig(dir)), undefined, file);
     assert.ok(logLines().includes('ImageToMeshProcessInner fail!'), file);
@@ -208,7 +231,7 @@ test('imageTo3dMesh refuses numbers the relief cannot be built or written from',
 
 test('imageTo3dMesh takes 0 for the size, the steps and the expand factors', () => {
   const dir = freshDir('contour-zeros');
-  writePicture(path.join(dir, 'in.png'), 'image/png', 8, 4);
+  writeRectangle(path.join(dir, 'in.png'), 'image/png');
   const answer = reliefkit.imageTo3dMesh(contourConfig(dir, {
     meshSize: 0, xyStep: 0, zStep: 0, expand2d: 0, expand3dFace: 0, expand3dSide: 0,
   }));
@@ -228,7 +251,7 @@ test('imageTo3dMesh refuses an image path holding a NUL', () => {
 
 test('imageTo3dMesh keeps an odd file name inside its URI and on disk as given', async () => {
   const dir = freshDir('contour-name');
-  writePicture(path.join(dir, 'in.png'), 'image/png', 8, 8);
+  writeRectangle(path.join(dir, 'in.png'), 'image/png');
   const name = 'relief "1" #a %b';
   const answer = reliefkit.imageTo3dMesh(contourConfig(dir, { meshFileName: name }));
   assert.strictEqual(answer.result, true);

@@ -37,6 +37,19 @@ OH_PixelmapNative *MakePixelMap(int32_t width, int32_t height, uint32_t rowStrid
     return new OH_PixelmapNative{store};
 }
 
+// White pixels with a black w x h rectangle at (x0, y0): a foreground the contour relief can outline.
+void PaintRectangle(OH_PixelmapNative *pixelMap, int32_t x0, int32_t y0, int32_t w, int32_t h) {
+    const auto &store = pixelMap->store;
+    for (int32_t y = 0; y < store->height; ++y) {
+        for (int32_t x = 0; x < store->width; ++x) {
+            uint8_t *p = store->bytes.get() + size_t(y) * store->rowStride + size_t(x) * 4;
+            const bool inside = x >= x0 && x < x0 + w && y >= y0 && y < y0 + h;
+            std::memset(p, inside ? 0 : 255, 3);
+            p[3] = 255;
+        }
+    }
+}
+
 class ImageToMeshStepsTest : public ::testing::Test {
 protected:
     void SetUp() override { pt::Reset(); }
@@ -98,17 +111,28 @@ TEST_F(ImageToMeshStepsTest, UnreadableImageFilesAreLoggedWithTheirCode) {
     EXPECT_TRUE(Logged("OH_ImageSourceNative_CreatePixelmap fail! 7700005"));
 }
 
+// A 40 x 24 rectangle at a step of 4 and a thickness of 2: a prism of 39 x 23 x 2 pixels between its
+// outline points, scaled by 1 / 39.
 TEST_F(ImageToMeshStepsTest, ReliefFilesAndSizesOnSuccess) {
     OH_PixelmapNative *pixelMap = MakePixelMap(64, 48, 0);
+    PaintRectangle(pixelMap, 12, 12, 40, 24);
     std::weak_ptr<platform::PixelStore> store = pixelMap->store;
     ImageToMeshResult result;
-    ASSERT_TRUE(ImageToMeshProcessInner(pixelMap, Config(), result));
+    ImageToMeshConfig config = Config();
+    config.xyStep = 4;
+    config.thickness = 2;
+    config.expand2d = 0;
+    config.expand3dFace = 0;
+    config.expand3dSide = 0;
+    config.smoothStep = 0;
+    ASSERT_TRUE(ImageToMeshProcessInner(pixelMap, config, result));
     EXPECT_TRUE(store.expired()) << "the pixel map is released";
     EXPECT_TRUE(result.result);
     EXPECT_EQ(result.gltfSavePath, dir_.Dir() + "c.gltf");
     EXPECT_EQ(result.objSavePath, dir_.Dir() + "c.obj");
     EXPECT_EQ(result.modelSizeX, 1.0f);
-    EXPECT_EQ(result.modelSizeY, 0.75f);
+    EXPECT_EQ(result.modelSizeY, 23.0f * (1.0f / 39.0f));
+    EXPECT_EQ(result.modelSizeZ, 2.0f * (1.0f / 39.0f));
     for (const char *ending : {".gltf", ".bin", ".obj"}) {
         EXPECT_TRUE(std::filesystem::exists(dir_.Dir() + "c" + ending)) << ending;
     }
@@ -120,9 +144,11 @@ TEST_F(ImageToMeshStepsTest, AnyFailingFileFailsTheRelief) {
         pt::Reset();
         pt::InjectFault("open", {skip, 1, std::nullopt});
         OH_PixelmapNative *pixelMap = MakePixelMap(8, 8, 0);
+        PaintRectangle(pixelMap, 2, 2, 4, 4);
         std::weak_ptr<platform::PixelStore> store = pixelMap->store;
         ImageToMeshResult result;
         EXPECT_FALSE(ImageToMeshProcessInner(pixelMap, Config("f" + std::to_string(skip)), result)) << skip;
+        EXPECT_TRUE(Logged(skip == 2 ? "SaveMesh2Obj fail!" : "SaveMesh2Gltf fail!")) << skip;
         EXPECT_FALSE(result.result) << skip;
         EXPECT_TRUE(result.objSavePath.empty()) << skip;
         EXPECT_TRUE(store.expired()) << skip;
