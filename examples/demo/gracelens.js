@@ -103,27 +103,34 @@ function run(photo, outDir) {
   animalCrop(g, photo, outDir);
 }
 
-// A one-animal request: a dog's body and head placed in the middle of the photo (the platform's detector
-// is a stand-in that finds none), cropped for the phone.
+// Animal requests with boxes given as shares of the photo (the platform's detector is a stand-in that
+// finds none), cropped for the phone: one dog at the centre, and two cats side by side.
+const animalRequests = [
+  ['animal-crop.png', 'one dog given at the photo\'s centre', {
+    dogRects: [[0.35, 0.3, 0.35, 0.45]], dogHeadRects: [[0.42, 0.32, 0.12, 0.14]] }],
+  ['animals-crop.png', 'two cats given side by side', {
+    catRects: [[0.25, 0.35, 0.15, 0.3], [0.55, 0.37, 0.12, 0.27]],
+    catHeadRects: [[0.28, 0.35, 0.08, 0.1], [0.57, 0.37, 0.07, 0.09]] }],
+];
+
 function animalCrop(g, photo, outDir) {
-  labels.start();
-  const w = photo.width;
-  const h = photo.height;
-  const box = (x, y, width, height) => ({ left: Math.round(x * w), top: Math.round(y * h),
-    width: Math.round(width * w), height: Math.round(height * h) });
-  const result = g.getAestheticCompositionResultSync({
-    deviceInfo: screens[0].size,
-    pixelMapInfo: { x: w, y: h },
-    metaData: { imageType: 1, segInfo: { status: 1 },
-      animalMetadata: { dogRects: [box(0.35, 0.3, 0.35, 0.45)], dogHeadRects: [box(0.42, 0.32, 0.12, 0.14)] } },
-  });
-  if (!result || result.status !== 0) {
-    console.log(`gracelens: animal crop failed: ${JSON.stringify(result)}`);
-    return;
+  const box = ([x, y, width, height]) => ({ left: Math.round(x * photo.width), top: Math.round(y * photo.height),
+    width: Math.round(width * photo.width), height: Math.round(height * photo.height) });
+  for (const [name, what, shares] of animalRequests) {
+    labels.start();
+    const animalMetadata = Object.fromEntries(Object.entries(shares).map(([key, boxes]) => [key, boxes.map(box)]));
+    const result = g.getAestheticCompositionResultSync({
+      deviceInfo: screens[0].size,
+      pixelMapInfo: { x: photo.width, y: photo.height },
+      metaData: { imageType: 1, segInfo: { status: 1 }, animalMetadata },
+    });
+    if (!result || result.status !== 0) {
+      console.log(`gracelens: animal crop failed: ${JSON.stringify(result)}`);
+      continue;
+    }
+    const file = pictures.savePng(pictures.crop(photo.rgba, result.cropRect), path.join(outDir, name));
+    console.log(`gracelens: animal crop (${what}) ${JSON.stringify(result.cropRect)} -> ${file}${labels.placeholders()}`);
   }
-  const file = pictures.savePng(pictures.crop(photo.rgba, result.cropRect), path.join(outDir, 'animal-crop.png'));
-  console.log(`gracelens: animal crop (a dog given at the photo's centre) ${JSON.stringify(result.cropRect)} -> `
-    + `${file}${labels.placeholders()}`);
 }
 
 // A scene request: the salient regions of the segmentation mask decide the phone crop.

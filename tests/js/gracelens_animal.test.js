@@ -72,20 +72,38 @@ test('a photo of the square screen\'s aspect is shown whole after the rule', () 
   assert.ok(logged('AestheticAnimalCompositionSquare isSimilarAspectRatio', ERROR));
 });
 
-test('two animals reach the multi-animal rule of the screen', () => {
-  const two = { catRects: [rect(500, 900, 1000, 1200)], catHeadRects: [rect(600, 1000, 300, 300)], ...oneDog };
+test('two cats on the thin screen: both heads centred', () => {
+  const twoCats = { catHeadRects: [rect(1200, 1000, 300, 300), rect(2300, 1100, 250, 250)],
+    catRects: [rect(1100, 1000, 600, 900), rect(2200, 1100, 500, 800)] };
+  const result = g.getAestheticCompositionResultSync(request(phone, twoCats));
+  assert.deepStrictEqual(result, { status: 0, cropRect: rect(1182, 0, 1384, 3000) });
+  assert.ok(logged('AestheticRuleMultiAnimal selectHeads left 0 right 1 max 0'));
+  assert.ok(!logged('AestheticRuleMultiAnimal crop head & begin fix it', ERROR));
+});
+
+test('several animals on the wide, square and small-square screens', () => {
+  const timeInfo = { unitWidth: 90, unitHeight: 90, areaRect: rect(0, 0, 900, 450), hasComponents: false,
+    timeDesignType: 0, allClockLayout: [{ clockType: { clockType: 12, sizeInfo: { x: 4, y: 2 } } }] };
+  const three = { catRects: [rect(500, 900, 1000, 1200)], catHeadRects: [rect(600, 1000, 300, 300)],
+    dogRects: [body, rect(3000, 1500, 800, 1000)], dogHeadRects: [head, rect(3100, 1500, 250, 250)] };
   const table = [
-    [phone, {}, 'AestheticRuleMultiAnimal'],
-    [square, {}, 'AestheticRuleMultiAnimalSquare'],
-    [square, { isSmallFold: true }, 'AestheticRuleMultiAnimalSmallSquare'],
-    [wide, {}, 'AestheticRuleMultiAnimalWide'],
+    [wide, {}, ' doAestheticForWideRect ANIMAL aestheticData->location ', 'AestheticAnimalCompositionWide combineHeads size: '],
+    [square, {}, 'doAestheticForSquareRect ANIMAL location ', 'AestheticRuleMultiAnimalSquare::calAnimalPositon'],
+    [square, { isSmallFold: true }, ' getAestheticForSmallSquareRect ANIMAL location ',
+      'AestheticRuleMultiAnimalSmallSquare::dealAesthetic'],
   ];
-  for (const [deviceInfo, extra, owner] of table) {
+  for (const [deviceInfo, extra, summary, ruleLine] of table) {
     testkit.clearLogs();
-    const result = g.getAestheticCompositionResultSync(request(deviceInfo, two, extra));
+    const result = g.getAestheticCompositionResultSync(request(deviceInfo, three, { ...extra, timeInfo }));
     assert.strictEqual(result.status, 0);
-    assert.ok(logged(`placeholder ${owner}::dealAesthetic`), owner);
+    assertInsideWithScreenAspect(result.cropRect, photo, deviceInfo);
+    assert.ok(lines().some((l) => l.text.startsWith(summary)), summary);
+    assert.ok(lines().some((l) => l.text.startsWith(ruleLine)), ruleLine);
+    // (The refined animal clock of the small square is another part's placeholder.)
+    assert.ok(!lines().some((l) => l.text.startsWith('placeholder AestheticRule')), ruleLine);
   }
+  // The wide rule writes no line of its own for the location.
+  assert.ok(!lines().some((l) => l.text.startsWith('AestheticRuleMultiAnimalWide::calAnimalPositon')));
 });
 
 test('one animal on the wide and the small-square screen: a crop holding the head', () => {

@@ -83,7 +83,7 @@ TEST_F(AnimalFrontEndsTest, CatListsComeBeforeDogListsAndTheSecondHeadIsHeadOnly
     AestheticAnimalComposition().dealAesthetic(data.get());
     EXPECT_TRUE(hasLog("AestheticAnimalComposition animals size: 2"));
     // The two heads overlap by less than half: both kept, so the multi-animal rule takes the request.
-    EXPECT_TRUE(hasLog("placeholder AestheticRuleMultiAnimal::dealAesthetic"));
+    EXPECT_TRUE(hasLog("AestheticRuleMultiAnimal dealAesthetic"));
 
     std::vector<AnimalMetadata> animals;
     AestheticAnimalComposition front;

@@ -85,6 +85,7 @@ struct AestheticCompositionData {
     bool isCloseUp = false;
     bool isSingle = false;
     bool isWideSubject = false;
+    bool anyBodyFound = false;  // a multi-animal rule saw an animal with a body (never cleared)
     bool isInsideGroup = false;
     int32_t layoutCode = 0;
     int32_t BodyType = 3;  // BonesType of the chosen crop
