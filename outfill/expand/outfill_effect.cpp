@@ -266,9 +266,16 @@ int32_t OutfillEffect::DoOutfill(ExpandTask *task, const std::shared_ptr<PixelMa
         return kOutfillInnerFailure;
     }
     ImageEffect_Any result{};
-    m_runningTaskId = task->taskId;
+    {
+        std::lock_guard<std::mutex> running(m_runningMutex);
+        m_runningTaskId = task->taskId;
+    }
     code = OH_EffectFilter_GetValue(m_filter, "DoOutfill", &result);
-    m_runningTaskId = 0;
+    {
+        // Waits for a cancel being sent to this run, so it cannot reach the next one.
+        std::lock_guard<std::mutex> running(m_runningMutex);
+        m_runningTaskId = 0;
+    }
     if (code != EFFECT_SUCCESS) {
         KVT_LOGE("[OutfillEffect] DoOutfill OH_EffectFilter_GetValue fail! errorCode = %d", code);
         return kOutfillInnerFailure;
@@ -392,8 +399,10 @@ bool OutfillEffect::CancelOutfill() {
         KVT_LOGI("[OutfillEffect] CancelOutfill taskID = %llu.", m_currentTaskId);
     }
     // The filter's cancel stops whatever expansion it is running: only when that is the cancelled task.
-    // A task still waiting sees its flag before its run starts.
-    if (m_filter != nullptr && m_runningTaskId.load() == cancelled) {
+    // The check and the cancel happen under the running lock, so the run cannot end and the next one begin
+    // in between. A task still waiting sees its flag before its run starts.
+    std::lock_guard<std::mutex> running(m_runningMutex);
+    if (m_filter != nullptr && m_runningTaskId == cancelled) {
         ImageEffect_Any value{};
         const ImageEffect_ErrorCode code = OH_EffectFilter_GetValue(m_filter, "CancelOutfill", &value);
         if (code != EFFECT_SUCCESS) {

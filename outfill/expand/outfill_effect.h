@@ -90,7 +90,10 @@ private:
     // One mutex for the table, the current id, the compose task and the cancel flags set through them.
     mutable std::mutex m_taskMutex;
     uint64_t m_currentTaskId = 0;
-    std::atomic<uint64_t> m_runningTaskId{0};  // the task inside the filter's run, 0 between runs
+    // The task inside the filter's run, 0 between runs; changed, and tested before a cancel is sent, under
+    // m_runningMutex.
+    std::mutex m_runningMutex;
+    uint64_t m_runningTaskId = 0;
     std::map<uint64_t, ExpandTask *> m_taskTable;
     uint64_t m_composeTaskId = 0;
     std::shared_ptr<ComposeExpandTask> m_composeExpandTask;

@@ -104,7 +104,10 @@ TEST(EditorManagerCodes, ResultTextsAreCompactSortedAndEndInANewline) {
 
 TEST_F(EditorManagerTest, AStepQueuedByAManagerThatIsGoneOnlyLogs) {
     manager.reset();  // its destructor queues the editor's release behind its own end
-    EXPECT_TRUE(HasOutfillLog("DestroyAiEditor Ai Editor manager is nullptr"));
+    // The step runs before the manager's queue is gone: it finds the manager gone, or, when the queue only
+    // reaches it while being destroyed, the queue itself gone. Either way it only logs.
+    EXPECT_TRUE(HasOutfillLog("DestroyAiEditor Ai Editor manager is nullptr") ||
+                HasOutfillLog("Task manager is nullptr, task queue submit run task failed."));
     EXPECT_TRUE(HasOutfillLog("[AiEditorMgr] ~AiEditorMgr end."));
     manager = std::make_shared<AiEditorMgr>();
 }
