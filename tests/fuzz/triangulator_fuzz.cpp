@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "relief/triangulation/triangulator.h"
+#include "tests/fuzz/fuzz_input.h"
 
 namespace {
 
@@ -19,29 +20,10 @@ using kzo::mlw::kNone;
 using kzo::mlw::Triangle;
 using kzo::mlw::Vertex;
 
-class Reader {
-public:
-    Reader(const uint8_t *data, size_t size) : data_(data), size_(size) {}
-    bool Empty() const { return at_ >= size_; }
-    uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
-    float RawFloat() {
-        uint32_t bits = 0;
-        for (int i = 0; i < 4; ++i) bits = (bits << 8) | Byte();
-        float value;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
-    }
-
-private:
-    const uint8_t *data_;
-    size_t size_;
-    size_t at_ = 0;
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    Reader in(data, size);
+    fuzz_input::Reader in(data, size);
     const uint8_t mode = in.Byte();
     const size_t count = in.Byte();
     std::vector<Vertex<float>> points(count);
