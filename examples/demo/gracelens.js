@@ -104,25 +104,29 @@ function run(photo, outDir) {
 }
 
 // Animal requests with boxes given as shares of the photo (the platform's detector is a stand-in that
-// finds none), cropped for the phone: one dog at the centre, and two cats side by side.
+// finds none), cropped for the phone: one dog at the centre, two cats side by side, a person with a cat.
 const animalRequests = [
   ['animal-crop.png', 'one dog given at the photo\'s centre', {
     dogRects: [[0.35, 0.3, 0.35, 0.45]], dogHeadRects: [[0.42, 0.32, 0.12, 0.14]] }],
   ['animals-crop.png', 'two cats given side by side', {
     catRects: [[0.25, 0.35, 0.15, 0.3], [0.55, 0.37, 0.12, 0.27]],
     catHeadRects: [[0.28, 0.35, 0.08, 0.1], [0.57, 0.37, 0.07, 0.09]] }],
+  ['person-with-animal-crop.png', 'a person\'s head beside a cat', {
+    catRects: [[0.5, 0.4, 0.12, 0.25]], catHeadRects: [[0.52, 0.4, 0.06, 0.08]] }, [[0.38, 0.35, 0.07, 0.1]]],
 ];
 
 function animalCrop(g, photo, outDir) {
   const box = ([x, y, width, height]) => ({ left: Math.round(x * photo.width), top: Math.round(y * photo.height),
     width: Math.round(width * photo.width), height: Math.round(height * photo.height) });
-  for (const [name, what, shares] of animalRequests) {
+  for (const [name, what, shares, humanHeads] of animalRequests) {
     labels.start();
     const animalMetadata = Object.fromEntries(Object.entries(shares).map(([key, boxes]) => [key, boxes.map(box)]));
     const result = g.getAestheticCompositionResultSync({
       deviceInfo: screens[0].size,
       pixelMapInfo: { x: photo.width, y: photo.height },
-      metaData: { imageType: 1, segInfo: { status: 1 }, animalMetadata },
+      metaData: humanHeads
+        ? { imageType: 4, segInfo: { status: 1 }, animalMetadata, humanMetadata: { headRects: humanHeads.map(box) } }
+        : { imageType: 1, segInfo: { status: 1 }, animalMetadata },
     });
     if (!result || result.status !== 0) {
       console.log(`gracelens: animal crop failed: ${JSON.stringify(result)}`);

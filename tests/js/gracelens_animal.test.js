@@ -122,3 +122,34 @@ test('one animal on the wide and the small-square screen: a crop holding the hea
     }
   }
 });
+
+test('people with animals', () => {
+  const face = { rect: rect(1500, 1000, 200, 200), pose: { yaw: 0, pitch: 0, roll: 0 },
+    points: [{ x: 1540, y: 1060 }, { x: 1660, y: 1060 }, { x: 1600, y: 1120 }, { x: 1550, y: 1160 }, { x: 1650, y: 1160 }] };
+  const withCat = (deviceInfo, humanMetadata, animalMetadata, extra = {}) => ({ deviceInfo, pixelMapInfo: photo,
+    metaData: { imageType: 4, segInfo: { status: 1 }, humanMetadata, animalMetadata }, ...extra });
+  testkit.clearLogs();
+  const thin = g.getAestheticCompositionResultSync(withCat(phone, { faces: [face] },
+    { catHeadRects: [rect(1900, 1100, 200, 200)], catRects: [rect(1850, 1100, 400, 600)] }));
+  assert.deepStrictEqual(thin, { status: 0, cropRect: rect(1183, 0, 1384, 3000) });
+  assert.ok(logged('AestheticRuleHybridHumanAnimal::mainBody complete show'));
+
+  // The largest human head against a third of the largest animal head.
+  for (const [human, frontEnd] of [[rect(2000, 1000, 9, 11), 'AestheticAnimalCompositionSquare animals size: 1'],
+    [rect(2000, 1000, 10, 10), 'HumanMetadataInfo: name: AestheticHumanCompositionSquare']]) {
+    testkit.clearLogs();
+    const result = g.getAestheticCompositionResultSync(withCat(square, { headRects: [human] },
+      { catHeadRects: [rect(1000, 1000, 15, 20)] }));
+    assert.strictEqual(result.status, 0);
+    assert.ok(lines().some((l) => l.text.startsWith(frontEnd)), frontEnd);
+  }
+
+  // Every screen shape gives a crop of the screen's aspect inside the photo.
+  const people = { faces: [face], headRects: [rect(1500, 950, 250, 250)] };
+  const cats = { catHeadRects: [rect(2300, 1100, 300, 300)], catRects: [rect(2200, 1100, 700, 900)] };
+  for (const [deviceInfo, extra] of [[phone, {}], [wide, {}], [square, {}], [square, { isSmallFold: true }]]) {
+    const result = g.getAestheticCompositionResultSync(withCat(deviceInfo, people, cats, extra));
+    assert.strictEqual(result.status, 0);
+    assertInsideWithScreenAspect(result.cropRect, photo, deviceInfo);
+  }
+});

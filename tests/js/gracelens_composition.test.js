@@ -111,14 +111,18 @@ test('layout by its log line', async () => {
 });
 
 test('subject kinds reach their composition class', () => {
-  const table = [
-    [{ x: 2560, y: 1600 }, { imageType: 4 }, 'AestheticRuleHybridHumanAnimalWide'],
+  // The hybrid front-ends are built: each logs its own entry.
+  const hybrids = [
+    [phone, false, 'AestheticRuleHybridHumanAnimal::dealAesthetic'],
+    [{ x: 2560, y: 1600 }, false, 'AestheticRuleHybridHumanAnimal::dealAesthetic'],
+    [{ x: 1000, y: 1000 }, false, 'AestheticRuleHybridHumanAnimalSquare dealAesthetic'],
+    [{ x: 1000, y: 1000 }, true, 'AestheticRuleHybridHumanAnimalSmallSquare::dealAesthetic'],
   ];
-  for (const [deviceInfo, metaData, owner] of table) {
+  for (const [deviceInfo, isSmallFold, line] of hybrids) {
     testkit.clearLogs();
-    g.getAestheticCompositionResultSync(request({ deviceInfo, metaData }));
-    const placeholders = texts().filter((text) => text.startsWith('placeholder ') && text.endsWith('::dealAesthetic'));
-    assert.deepStrictEqual(placeholders, [`placeholder ${owner}::dealAesthetic`], owner);
+    g.getAestheticCompositionResultSync(request({ deviceInfo, isSmallFold, metaData: { imageType: 4 } }));
+    assert.ok(logged(line), line);
+    assert.ok(!loggedStart('placeholder '), line);
   }
   // The scene front-ends are built: each logs its own entry.
   const scenes = [

@@ -25,9 +25,7 @@ protected:
 };
 
 std::unique_ptr<AestheticCompositionData> animalRequest(Point screen, Point image = kPhoto) {
-    auto data = sceneRequest(screen, image);
-    data->metadata.segInfo.status = 1;
-    return data;
+    return subjectRequest(screen, image);
 }
 
 AnimalMetadata bodyAndHead(Rect body, Rect head) {

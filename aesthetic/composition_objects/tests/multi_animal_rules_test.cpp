@@ -25,9 +25,7 @@ protected:
 };
 
 std::unique_ptr<AestheticCompositionData> request(Point screen, Point image = kPhoto) {
-    auto data = sceneRequest(screen, image);
-    data->metadata.segInfo.status = 1;
-    return data;
+    return subjectRequest(screen, image);
 }
 
 AnimalInfo info(Rect head, Rect body = {}) {

@@ -40,6 +40,13 @@ inline std::unique_ptr<AestheticCompositionData> sceneRequest(Point screen, Poin
     return data;
 }
 
+// A request without a usable segmentation, as the animal and hybrid rules mostly see one.
+inline std::unique_ptr<AestheticCompositionData> subjectRequest(Point screen, Point image) {
+    auto data = sceneRequest(screen, image);
+    data->metadata.segInfo.status = 1;
+    return data;
+}
+
 inline void expectRect(const Rect &actual, const Rect &expected) { EXPECT_EQ(actual.toString(), expected.toString()); }
 
 inline bool cropInside(const Rect &crop, const Point &image) {

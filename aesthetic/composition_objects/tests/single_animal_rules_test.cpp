@@ -38,9 +38,7 @@ AnimalMetadata animalOf(Rect body, Rect head, int32_t type) {
 }
 
 std::unique_ptr<AestheticCompositionData> request(Point screen, Point image = kPhoto) {
-    auto data = sceneRequest(screen, image);
-    data->metadata.segInfo.status = 1;
-    return data;
+    return subjectRequest(screen, image);
 }
 
 int32_t centreX(const Rect &r) { return r.x + r.width / 2; }
