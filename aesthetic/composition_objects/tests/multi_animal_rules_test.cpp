@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "aesthetic/composition/aesthetic_rule_multi_human_wide.h"
 #include "aesthetic/composition/aesthetic_rule_utils.h"
 #include "aesthetic/composition_objects/aesthetic_rule_multi_animal.h"
 #include "aesthetic/composition_objects/aesthetic_rule_multi_animal_small_square.h"
@@ -126,6 +127,45 @@ TEST_F(MultiAnimalRulesTest, SelectHeadsCutsTheSmallerHeadsThatMakeTheUnionTooWi
     EXPECT_EQ(right, 0);
 }
 
+TEST_F(MultiAnimalRulesTest, OneKeptAnimalTakesTheDepthOfFieldCropOnlyWhenItHoldsTheHead) {
+    struct Case {
+        const char *what;
+        Rect body;
+        const char *line;
+    };
+    // The second head is too far to join: one animal is kept.
+    const std::vector<Case> cases = {
+        {"a body about the head",
+         {900, 900, 700, 1500},
+         "AestheticRuleMultiAnimal dealAesthetic one animal: depth-of-field crop"},
+        {"a body far wider than the screen",
+         {100, 900, 3500, 2000},
+         "AestheticRuleMultiAnimal dealAesthetic heads centred"},
+    };
+    for (const Case &c : cases) {
+        platform::testing::Reset();
+        auto data = request(kThin);
+        data->metadata.animalMetadata.catHeadRects = {{1000, 1000, 400, 400}, {3700, 1000, 200, 200}};
+        data->metadata.animalMetadata.catRects = {c.body};
+        AestheticRuleMultiAnimal().dealAesthetic(data.get());
+        EXPECT_TRUE(data->isSingle) << c.what;
+        EXPECT_TRUE(hasLog(c.line)) << c.what;
+        EXPECT_TRUE(contains(data->compositionResult.cropRect, {1000, 1000, 400, 400})) << c.what;
+    }
+}
+
+TEST_F(MultiAnimalRulesTest, EqualHeadXKeepTheirInputOrder) {
+    auto data = request(kThin);
+    std::vector<AnimalInfo> animals = {info({300, 0, 50, 50}), info({100, 500, 50, 50}), info({100, 0, 50, 50})};
+    int left = 0;
+    int right = 0;
+    int max = 0;
+    AestheticRuleMultiAnimal().selectHeads(data.get(), animals, left, right, max);
+    expectRect(animals[0].headRect, {100, 500, 50, 50});
+    expectRect(animals[1].headRect, {100, 0, 50, 50});
+    expectRect(animals[2].headRect, {300, 0, 50, 50});
+}
+
 TEST_F(MultiAnimalRulesTest, CropIsNarrowedBeforeAnUnselectedNeighbour) {
     auto data = request(kThin);
     std::vector<AnimalInfo> animals = {info({100, 1000, 300, 300}), info({450, 1000, 200, 200}),
@@ -230,6 +270,25 @@ TEST_F(MultiAnimalRulesTest, BodyUnionAtAThirdOfTheScreenTakesCaseOneOnSquareOnl
     EXPECT_FALSE(data->anyBodyFound);
     EXPECT_FALSE(hasLog("AestheticRuleMultiAnimalSquare::calPetsCrop 1"));
     EXPECT_FALSE(hasLog("AestheticRuleMultiAnimalSquare::calPetsCrop 2"));
+}
+
+TEST_F(MultiAnimalRulesTest, WideCaseOneTakesTheHeadUnionForAnAnchorWithoutArea) {
+    auto data = request({2720, 1260, 0.0});
+    const auto records = withCats(*data, {{1000, 1000, 200, 200}, {2000, 1000, 200, 200}},
+                                  {{900, 900, 600, 900}, {1900, 900, 600, 900}});
+    data->anyBodyFound = true;
+    const float s = AestheticRuleUtils::getScreenScale(data->deviceInfo, data->pixelMapInfo);
+    // Groups given directly: the anchor group's head has no area.
+    const std::vector<AnimalInfo> groups = {info({1000, 1000, 0, 200}, {900, 900, 600, 900}),
+                                            info({2000, 1000, 200, 200}, {1900, 900, 600, 900})};
+    Rect crop{};
+    const Rect result =
+        AestheticRuleMultiAnimalWide().calPetsCrop(data.get(), records, crop, s, groups, 2, {1000, 1000, 0, 200}, 0);
+    EXPECT_TRUE(hasLog("AestheticRuleMultiAnimalWide::calPetsCrop 1"));
+    const Rect expected =
+        AestheticRuleMultiHumanWide::cropMultiComplete(data.get(), {900, 900, 1600, 900}, {1000, 1000, 1200, 200}, s);
+    expectRect(result, expected);
+    expectRect(crop, expected);
 }
 
 TEST_F(MultiAnimalRulesTest, CaseFiveNeedsComparableEndHeadsAndItsHeadFactor) {
