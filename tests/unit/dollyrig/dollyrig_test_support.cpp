@@ -1,0 +1,65 @@
+#include "dollyrig_test_support.h"
+
+#include <limits.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace dollyrig_test {
+
+namespace fs = std::filesystem;
+
+ScratchDeviceRoot::ScratchDeviceRoot() {
+    char pattern[] = "/tmp/dollyrig-root-XXXXXX";
+    if (mkdtemp(pattern) != nullptr) {
+        root_ = pattern;
+    }
+    const char *previous = getenv("DEVICE_ROOT");
+    hadPrevious_ = previous != nullptr;
+    previous_ = hadPrevious_ ? previous : "";
+    setenv("DEVICE_ROOT", root_.c_str(), 1);
+}
+
+ScratchDeviceRoot::~ScratchDeviceRoot() {
+    if (hadPrevious_) {
+        setenv("DEVICE_ROOT", previous_.c_str(), 1);
+    } else {
+        unsetenv("DEVICE_ROOT");
+    }
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+}
+
+void ScratchDeviceRoot::MakeDir(const std::string &fixedDir) const { fs::create_directories(root_ + fixedDir); }
+
+void ScratchDeviceRoot::Link(const std::string &target, const std::string &fixedPath) const {
+    fs::create_directories(fs::path(root_ + fixedPath).parent_path());
+    fs::create_symlink(target, root_ + fixedPath);
+}
+
+void ScratchDeviceRoot::Copy(const std::string &from, const std::string &fixedPath) const {
+    fs::create_directories(fs::path(root_ + fixedPath).parent_path());
+    fs::copy_file(from, root_ + fixedPath, fs::copy_options::overwrite_existing);
+}
+
+void ScratchDeviceRoot::Write(const std::string &fixedPath, const std::string &text) const {
+    fs::create_directories(fs::path(root_ + fixedPath).parent_path());
+    std::ofstream(root_ + fixedPath) << text;
+}
+
+std::string RepositoryDeviceRoot() { return DOLLYRIG_REPOSITORY_DEVICE_ROOT; }
+
+std::string RealOpencvLibrary(const std::string &name) {
+    return fs::canonical(RepositoryDeviceRoot() + "/system/lib64/chipset-sdk/libopencv_" + name + ".z.so").string();
+}
+
+void LinkOpencv(const ScratchDeviceRoot &root, const std::string &sdk) {
+    for (const char *name : {"imgproc", "core"}) {
+        root.Link(RealOpencvLibrary(name), "/system/lib64/" + sdk + "/libopencv_" + std::string(name) + ".z.so");
+    }
+}
+
+}  // namespace dollyrig_test
