@@ -9,7 +9,7 @@ const path = require('node:path');
 const root = path.resolve(__dirname, '..', '..');
 const computeDirs = [
   'aesthetic/composition', 'aesthetic/composition_objects', 'aesthetic/clock_core', 'aesthetic/clock_strategies',
-  'aesthetic/clock_refined', 'aesthetic/clock_variable', 'relief/triangulation',
+  'aesthetic/clock_refined', 'aesthetic/clock_variable', 'relief/triangulation', 'dollyrig/core',
   'outfill/expand', 'outfill/logging', 'outfill/pixels', 'outfill/tasks',
 ];
 const nodeApiHeaders = new Set(['node_api.h', 'js_native_api.h', 'napi/native_api.h']);
