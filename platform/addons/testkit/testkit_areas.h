@@ -6,10 +6,11 @@
 
 namespace testkit {
 
-void DefineCoreTools(napi_env env, napi_value exports);      // logs, calls, faults, filters, display, paths
-void DefinePixelMapTools(napi_env env, napi_value exports);  // inspectPixelMap, holdPixelMap, ...
-void DefineVideoTools(napi_env env, napi_value exports);     // encoderOptions, encoderCapture
-void DefineWindowTools(napi_env env, napi_value exports);    // surfaces and XComponents
+void DefineCoreTools(napi_env env, napi_value exports);       // logs, calls, faults, filters, display, paths
+void DefinePixelMapTools(napi_env env, napi_value exports);   // inspectPixelMap, holdPixelMap, ...
+void DefineVideoTools(napi_env env, napi_value exports);      // encoderOptions, encoderCapture
+void DefineWindowTools(napi_env env, napi_value exports);     // surfaces and XComponents
+void DefineInferenceTools(napi_env env, napi_value exports);  // setInferenceDevices, holdInference
 
 }  // namespace testkit
 

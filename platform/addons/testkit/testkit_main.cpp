@@ -6,5 +6,6 @@ NAPI_MODULE_INIT() {
     testkit::DefinePixelMapTools(env, exports);
     testkit::DefineVideoTools(env, exports);
     testkit::DefineWindowTools(env, exports);
+    testkit::DefineInferenceTools(env, exports);
     return exports;
 }

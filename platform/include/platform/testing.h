@@ -51,6 +51,17 @@ PLATFORM_API void ScriptFilter(const std::string &filterName, const std::optiona
 PLATFORM_API void SetDisplaySize(int32_t width, int32_t height);
 PLATFORM_API void GetDisplaySize(int32_t *width, int32_t *height);
 
+struct InferenceDevice {
+    std::string name;
+    size_t id = 0;
+};
+// The NNRT devices the inference runtime describes; default {"NPU_standin", 1}.
+PLATFORM_API void SetInferenceDevices(const std::vector<InferenceDevice> &devices);
+// While on, OH_AI_ModelPredict waits before it computes; off (or Reset) lets every waiting one go on.
+PLATFORM_API void HoldInference(bool on);
+// True once `count` predictions wait at the hold, false after timeoutMs.
+PLATFORM_API bool WaitForHeldPredictions(int count, int timeoutMs);
+
 // Restores every test-visible setting of the platform to its start state.
 PLATFORM_API void Reset();
 
