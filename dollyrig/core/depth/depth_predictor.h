@@ -7,6 +7,7 @@
 #include <mindspore/model.h>
 
 #include <string>
+#include <utility>
 
 #include "dollyrig/core/image_types.h"
 
@@ -44,6 +45,8 @@ public:
     int Array2Mat(float *data, Mat<float> *out);
 
     bool IsInitialized() const { return initialised; }
+    // The compiled-model cache folder (a fixed device path); empty runs without a cache.
+    void SetCacheDir(std::string dir) { cacheDir = std::move(dir); }
     int ResizedRows() const { return resizedRows; }
     int ResizedCols() const { return resizedCols; }
 

@@ -2,7 +2,7 @@
 //
 // Contract of the model: input 0 holds R, G, B in [0, 1] and the mask (1.0 masked, 0.0 known) as a
 // fourth channel; input 1 the mask alone; output 0 the picture in [0, 1] (clamped on reading).
-// Pictures handed in are 3-channel floats in [0, 1]; masks are bytes, 255 (or any non-zero) masked.
+// Pictures handed in are 3-channel floats in [0, 1]; masks are bytes, above 127 masked (255), else known.
 #ifndef DOLLYRIG_CORE_INPAINTING_RGB_INPAINTER_H
 #define DOLLYRIG_CORE_INPAINTING_RGB_INPAINTER_H
 
