@@ -31,12 +31,11 @@ function logged(tag, pattern) {
   return testkit.logs().some((l) => l.tag === tag && (typeof pattern === 'string' ? l.text === pattern : pattern.test(l.text)));
 }
 
-// A copy of device/ (links kept) as DEVICE_ROOT, changed by `edit(root)`; removed after the test.
+// A copy of device/ as DEVICE_ROOT, changed by `edit(root)`; removed after the test.
 function scratchRoot(t, edit = () => {}) {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'dollyrig-core-'));
   fs.cpSync(repoDevice, root, {
     recursive: true,
-    verbatimSymlinks: true,
     filter: (from) => !/(depthPredictorCache|rgbInpaintCache)$/.test(from),
   });
   edit(root);
@@ -61,7 +60,7 @@ test('integral shrink copies source pixels; OpenCV averages areas', () => {
   assert.deepStrictEqual(Array.from(viaOpencv.data), [25, 45, 105, 125]);
 });
 
-test('without the OpenCV links the view resizers fall back to the area resize', (t) => {
+test('without OpenCV under the root the view resizers fall back to the area resize', (t) => {
   scratchRoot(t, withoutOpencv);
   assert.strictEqual(p.loadOpencv(), 0);
   assert.ok(logged('Recorder', /^dlopen chipset-pub-sdk failure -?\d+\.\.\.$/));

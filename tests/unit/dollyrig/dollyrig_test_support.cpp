@@ -35,11 +35,6 @@ ScratchDeviceRoot::~ScratchDeviceRoot() {
 
 void ScratchDeviceRoot::MakeDir(const std::string &fixedDir) const { fs::create_directories(root_ + fixedDir); }
 
-void ScratchDeviceRoot::Link(const std::string &target, const std::string &fixedPath) const {
-    fs::create_directories(fs::path(root_ + fixedPath).parent_path());
-    fs::create_symlink(target, root_ + fixedPath);
-}
-
 void ScratchDeviceRoot::Copy(const std::string &from, const std::string &fixedPath) const {
     fs::create_directories(fs::path(root_ + fixedPath).parent_path());
     fs::copy_file(from, root_ + fixedPath, fs::copy_options::overwrite_existing);
@@ -56,9 +51,9 @@ std::string RealOpencvLibrary(const std::string &name) {
     return fs::canonical(RepositoryDeviceRoot() + "/system/lib64/chipset-sdk/libopencv_" + name + ".z.so").string();
 }
 
-void LinkOpencv(const ScratchDeviceRoot &root, const std::string &sdk) {
+void PlaceOpencv(const ScratchDeviceRoot &root, const std::string &sdk) {
     for (const char *name : {"imgproc", "core"}) {
-        root.Link(RealOpencvLibrary(name), "/system/lib64/" + sdk + "/libopencv_" + std::string(name) + ".z.so");
+        root.Copy(RealOpencvLibrary(name), "/system/lib64/" + sdk + "/libopencv_" + std::string(name) + ".z.so");
     }
 }
 

@@ -35,7 +35,6 @@ public:
     const std::string &Path() const { return root_; }
     // Creates the folders of `fixedDir` under the root.
     void MakeDir(const std::string &fixedDir) const;
-    void Link(const std::string &target, const std::string &fixedPath) const;
     void Copy(const std::string &from, const std::string &fixedPath) const;
     void Write(const std::string &fixedPath, const std::string &text) const;
 
@@ -45,12 +44,12 @@ private:
     bool hadPrevious_ = false;
 };
 
-// The repository's device/ folder (the default root) and its OpenCV links.
+// The repository's device/ folder (the default root) and its copies of OpenCV.
 std::string RepositoryDeviceRoot();
 std::string RealOpencvLibrary(const std::string &name);  // "imgproc" or "core"
 
-// Lays out the OpenCV links of the chipset SDK ("chipset-sdk") or the public one ("chipset-pub-sdk").
-void LinkOpencv(const ScratchDeviceRoot &root, const std::string &sdk);
+// Copies OpenCV into the chipset SDK ("chipset-sdk") or the public one ("chipset-pub-sdk").
+void PlaceOpencv(const ScratchDeviceRoot &root, const std::string &sdk);
 
 }  // namespace dollyrig_test
 

@@ -36,7 +36,7 @@ std::vector<unsigned char> ShrinkRamp() {
 }
 
 TEST_F(OpencvBindingTest, LoadedLibraryAveragesAreas) {
-    COLOR_CONVERT::loadOpencvFunc();  // the repository's device/ links the real libraries
+    COLOR_CONVERT::loadOpencvFunc();  // the repository's device/ holds copies of the real libraries
     EXPECT_EQ(COLOR_CONVERT::getOpencvOpenFlag(), 1);
     EXPECT_TRUE(Logged("Recorder", "#dlsysm Load OpencvLib Success..."));
     EXPECT_TRUE(Logged("Recorder", "#dlsysm ok func:cvReleaseImageHeader"));
@@ -58,7 +58,7 @@ TEST_F(OpencvBindingTest, NoLibraryLeavesTheFlagAndFallsBack) {
 
 TEST_F(OpencvBindingTest, PublicSdkIsTheSecondChoice) {
     dollyrig_test::ScratchDeviceRoot root;
-    dollyrig_test::LinkOpencv(root, "chipset-pub-sdk");
+    dollyrig_test::PlaceOpencv(root, "chipset-pub-sdk");
     COLOR_CONVERT::loadOpencvFunc();
     EXPECT_EQ(COLOR_CONVERT::getOpencvOpenFlag(), 1);
     EXPECT_TRUE(Logged("Recorder", "dlopen chipset-sdk failure"));
@@ -67,8 +67,8 @@ TEST_F(OpencvBindingTest, PublicSdkIsTheSecondChoice) {
 
 TEST_F(OpencvBindingTest, MissingCoreSymbolKeepsTheBindingWithAnEmptySlot) {
     dollyrig_test::ScratchDeviceRoot root;
-    root.Link(dollyrig_test::RealOpencvLibrary("imgproc"), "/system/lib64/chipset-sdk/libopencv_imgproc.z.so");
-    root.Link(DOLLYRIG_FAKE_OPENCV_CORE, "/system/lib64/chipset-sdk/libopencv_core.z.so");
+    root.Copy(dollyrig_test::RealOpencvLibrary("imgproc"), "/system/lib64/chipset-sdk/libopencv_imgproc.z.so");
+    root.Copy(DOLLYRIG_FAKE_OPENCV_CORE, "/system/lib64/chipset-sdk/libopencv_core.z.so");
     COLOR_CONVERT::loadOpencvFunc();
     EXPECT_EQ(COLOR_CONVERT::getOpencvOpenFlag(), 1);
     EXPECT_TRUE(Logged("Recorder", "#dlsysm index:4, err:"));
@@ -101,7 +101,7 @@ TEST_F(OpencvBindingTest, UnloadThenLoadAgain) {
 
 TEST_F(OpencvBindingTest, FailedLoadClosesWhatItOpened) {
     dollyrig_test::ScratchDeviceRoot root;
-    root.Link(dollyrig_test::RealOpencvLibrary("imgproc"), "/system/lib64/chipset-sdk/libopencv_imgproc.z.so");
+    root.Copy(dollyrig_test::RealOpencvLibrary("imgproc"), "/system/lib64/chipset-sdk/libopencv_imgproc.z.so");
     COLOR_CONVERT::loadOpencvFunc();  // the core library is missing
     EXPECT_EQ(COLOR_CONVERT::getOpencvOpenFlag(), 0);
     EXPECT_EQ(COLOR_CONVERT::g_opencvImgLib, nullptr);
