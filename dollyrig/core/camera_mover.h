@@ -1,0 +1,143 @@
+// The per-photo camera mover: networks and renderers it shares with the module, the prepared photo and
+// its depth, the subject rectangles, the two meshes, the fixed frames of each layout, render sizes, dolly
+// centres, move types and the queues through which rendered frames reach the frame-file writers.
+#ifndef DOLLYRIG_CORE_CAMERA_MOVER_H
+#define DOLLYRIG_CORE_CAMERA_MOVER_H
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "dollyrig/core/image_types.h"
+#include "dollyrig/core/mesh_types.h"
+#include "dollyrig/module/dollyrig_records.h"
+
+namespace OHOS::Media::depth {
+class DepthPredictor;
+}
+
+namespace OHOS::Media::Camera {
+
+class MeshInpainter;
+class MeshRenderImpl;
+using depth::DepthPredictor;
+
+// One queued frame: the raw frame file it goes to and its malloc'ed bytes, owned until written.
+struct WriteFileData {
+    std::FILE *file = nullptr;
+    unsigned char *data = nullptr;
+};
+
+// Move types: 0 dolly out, 1 drone in with one layout moving as type 0, 2 drone in, 3 flat.
+class CameraMover {
+public:
+    CameraMover(std::shared_ptr<DepthPredictor> depthPredictor, std::shared_ptr<MeshInpainter> meshInpainter,
+                std::shared_ptr<MeshRenderImpl> renderer, std::shared_ptr<MeshRenderImpl> rendererOffScreen,
+                std::shared_ptr<MeshRenderImpl> rendererOffScreen3, std::shared_ptr<MeshRenderImpl> rendererOffScreen4,
+                const std::shared_ptr<DollyrigRectData> &rectData, std::string filesDir, int32_t expandSize,
+                int32_t videoWidth, int32_t videoHeight, int32_t videoWidth1, int32_t videoHeight1,
+                DollyrigDeviceType deviceType, float imgWHRatio, int32_t moveType);
+    ~CameraMover();
+    CameraMover(const CameraMover &) = delete;
+    CameraMover &operator=(const CameraMover &) = delete;
+
+    // Raises or clears the stop request of frame writing and of a running mesh build.
+    void ProcessTerminate(bool terminate);
+    // The overall move type from the two layouts' types.
+    void UpdateTypeForMatting();
+    // The dolly centre of the layout that drives the move: unfold when its type is 0, else fold.
+    void UpdateDollyCenter();
+
+    // A frame image at window size: the frame itself when it has that size, else its fixed-size copy,
+    // scaled once per size. Callers hold m_imageMutex while they use the result.
+    Mat<unsigned char> &GetHomeFixImg(int width, int height);
+    Mat<unsigned char> &GetLockFixImg(int width, int height);
+    Mat<unsigned char> &GetHomeFixImgFold(int width, int height);
+    Mat<unsigned char> &GetLockFixImgFold(int width, int height);
+    Mat<unsigned char> &GetHomeFixImgLand(int width, int height);
+    Mat<unsigned char> &GetLockFixImgLand(int width, int height);
+
+    std::shared_ptr<DepthPredictor> m_depthPredictor;
+    std::shared_ptr<MeshInpainter> m_meshInpainter;
+    std::shared_ptr<MeshRenderImpl> m_renderer;
+    std::shared_ptr<MeshRenderImpl> m_rendererOffScreen;
+    std::shared_ptr<MeshRenderImpl> m_rendererOffScreen3;
+    std::shared_ptr<MeshRenderImpl> m_rendererOffScreen4;
+    Mat<unsigned char> m_img;
+    Mat<float> m_depth;
+    Mat<unsigned char> m_homeImg;
+    Mat<unsigned char> m_aodImg;
+    Mat<unsigned char> m_lockImg;
+    std::vector<DollyrigRect> m_rects;
+    Mat<unsigned char> m_homeImgFold;
+    Mat<unsigned char> m_aodImgFold;
+    Mat<unsigned char> m_lockImgFold;
+    Mat<unsigned char> m_homeImgLand;
+    Mat<unsigned char> m_aodImgLand;
+    Mat<unsigned char> m_lockImgLand;
+    Mat<unsigned char> m_homeFixImg;
+    Mat<unsigned char> m_lockFixImg;
+    Mat<unsigned char> m_homeFixImgFold;
+    Mat<unsigned char> m_lockFixImgFold;
+    Mat<unsigned char> m_homeFixImgLand;
+    Mat<unsigned char> m_lockFixImgLand;
+    DOLLYRIG_UTILS::DollyrigRectInfo m_secondRectInfo;
+    DOLLYRIG_UTILS::DollyrigRectInfo m_firstRectInfo;
+    DollyrigDeviceType m_deviceType;
+    Mesh m_mesh;
+    Mesh m_mesh1;
+    std::string m_filesDir;
+    int32_t m_expandSize;
+    float m_coordScale = 1.0F;
+    float m_coordScale1 = 1.0F;
+    int32_t m_videoWidth;
+    int32_t m_videoHeight;
+    int32_t m_videoWidth1;
+    int32_t m_videoHeight1;
+    float m_imgWHRatio;
+    int32_t m_moveType;
+    float m_dollyDepth = 0.0F;
+    float m_depthLongSide = 1024.0F;
+    float m_dollyCenterX = 0.5F;
+    float m_dollyCenterY = 0.5F;
+    float m_foldDollyCenterX = 0.5F;
+    float m_foldDollyCenterY = 0.5F;
+    float m_unfoldDollyCenterX = 0.5F;
+    float m_unfoldDollyCenterY = 0.5F;
+    int32_t m_foldType = 3;
+    int32_t m_unfoldType = 3;
+    std::queue<WriteFileData> m_writeQueue;
+    std::queue<WriteFileData> m_writeQueue2;
+    std::queue<WriteFileData> m_writeQueue3;
+    std::queue<WriteFileData> m_writeQueue4;
+    std::mutex m_writeMutex;
+    std::mutex m_writeMutex2;
+    std::mutex m_writeMutex3;
+    std::mutex m_writeMutex4;
+    float m_layoutRatio = 1.0F;
+    float m_layoutRatio1 = 1.0F;
+    std::atomic<bool> m_terminate{false};
+    // Guards the frame images and their fixed-size copies: render threads replace them while the
+    // window and the image getters read them.
+    std::mutex m_imageMutex;
+};
+
+// dst := src scaled to width x height (bilinear, through the system's image library; an unscaled copy
+// when the library is not loaded).
+void GetFixedSizeImg(Mat<unsigned char> src, Mat<unsigned char> &dst, int width, int height);
+
+// Scales every rectangle in place (halves away from zero); widths and heights stay at least 1.
+void ResizedRectData(DollyrigRectData &data, double scaleX, double scaleY);
+// Clips a rectangle to an image of width x height; the width or height is 0 or less when it lies outside.
+DollyrigRect adjustRect(DollyrigRect const &rect, int width, int height);
+// The clipped rectangles whose width and height are both above 0, in their order.
+std::vector<DollyrigRect> adjustAllRects(DollyrigRectData const &data, int width, int height);
+
+}  // namespace OHOS::Media::Camera
+
+#endif
