@@ -22,7 +22,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -258,6 +260,9 @@ private:
     }
 
     void Remove(Node *p) {
+        if (indexing_) {
+            Unindex(p);
+        }
         p->next->prev = p->prev;
         p->prev->next = p->next;
         if (p->prevZ != nullptr) {
@@ -360,18 +365,102 @@ private:
             }
             return a->y < b->y;
         });
+        if (holes.empty()) {
+            return outer;
+        }
+        // The merged outline's points by position, so that a hole touching it is found without a walk round it.
+        IndexPositions(outer);
         for (Node *hole : holes) {
             Node *bridge = FindBridge(hole, outer);
             if (bridge == nullptr) {
                 continue;  // the hole lies outside the outline
             }
-            Node *kept = DropDegenerate(Split(bridge, hole), true);
+            IndexPositions(hole);
+            Node *copy = Split(bridge, hole);
+            Index(copy);
+            Index(copy->next);
+            // Only the four corners at the cut changed neighbours: they alone can have become degenerate.
+            Node *kept = DropDegenerateAtCut(copy, bridge);
             if (kept == nullptr) {
                 return nullptr;
             }
             outer = kept;
         }
+        positions_.clear();
+        indexing_ = false;
         return outer;
+    }
+
+    struct PositionHash {
+        std::size_t operator()(const std::pair<double, double> &p) const {
+            const std::size_t hx = std::hash<double>()(p.first);
+            return hx ^ (std::hash<double>()(p.second) + 0x9e3779b97f4a7c15ull + (hx << 6) + (hx >> 2));
+        }
+    };
+
+    // +0.0 for -0.0, which compares equal to it.
+    static std::pair<double, double> PositionOf(const Node *n) { return {n->x + 0.0, n->y + 0.0}; }
+
+    void Index(Node *n) { positions_[PositionOf(n)].push_back(n); }
+
+    // Adds every node of the ring through `start`.
+    void IndexPositions(Node *start) {
+        indexing_ = true;
+        Node *p = start;
+        do {
+            Index(p);
+            p = p->next;
+        } while (p != start);
+    }
+
+    void Unindex(Node *n) {
+        const auto found = positions_.find(PositionOf(n));
+        if (found == positions_.end()) {
+            return;
+        }
+        std::vector<Node *> &same = found->second;
+        same.erase(std::remove(same.begin(), same.end(), n), same.end());
+    }
+
+    static bool Linked(const Node *n) { return n->prev->next == n && n->next->prev == n; }
+
+    // Drops duplicates and spikes at the two places a cut changed, walking each forward from its first corner
+    // and stepping back after a removal, as a walk round the whole ring from `copy` would (nodes away from the
+    // cut cannot have changed). Returns the node before the last removal (`copy` when none), or null when
+    // fewer than 3 nodes remain.
+    Node *DropDegenerateAtCut(Node *copy, Node *bridge) {
+        Node *kept = copy;
+        for (Node *start : {copy, bridge}) {
+            if (!Linked(start)) {
+                continue;
+            }
+            // The corners of this place: the start and the one after it (copy, its twin; bridge, the hole point).
+            Node *p = start;
+            Node *last = start->next;
+            while (true) {
+                if (p->next == p || p->next == p->prev) {
+                    return nullptr;
+                }
+                if (SamePosition(p, p->next) || IsDegenerateCorner(p, true)) {
+                    Node *back = p->prev;
+                    if (p == last) {
+                        last = p->next;
+                    }
+                    Remove(p);
+                    p = back;
+                    kept = back;
+                    continue;
+                }
+                if (p == last) {
+                    break;
+                }
+                p = p->next;
+            }
+        }
+        if (!Linked(kept) || kept->next == kept || kept->next == kept->prev) {
+            return nullptr;
+        }
+        return kept;
     }
 
     // The outline vertex that sees hole vertex h (the hole's leftmost): cast a ray towards -x, take the
@@ -381,18 +470,24 @@ private:
         const double hy = h->y;
         // A hole touching the outline (or an earlier hole) at a vertex joins there, at the copy whose
         // corners stay apart.
-        Node *touching = nullptr;
         Node *p = outer;
-        do {
-            if (SamePosition(p, h)) {
-                if (CornersApart(p, h)) {
-                    return p;
+        const auto same = positions_.find(PositionOf(h));
+        const std::size_t touchingCount = same == positions_.end() ? 0 : same->second.size();
+        if (touchingCount == 1) {
+            return same->second.front();
+        }
+        if (touchingCount > 1) {
+            // Several copies: the first one round the ring from `outer` whose corners stay apart, else the first.
+            Node *touching = nullptr;
+            do {
+                if (SamePosition(p, h)) {
+                    if (CornersApart(p, h)) {
+                        return p;
+                    }
+                    touching = touching != nullptr ? touching : p;
                 }
-                touching = touching != nullptr ? touching : p;
-            }
-            p = p->next;
-        } while (p != outer);
-        if (touching != nullptr) {
+                p = p->next;
+            } while (p != outer);
             return touching;
         }
         double hitX = -INFINITY;
@@ -843,6 +938,9 @@ private:
     }
 
     std::deque<Node> nodes_;  // stable addresses while nodes are added
+    // While holes are bridged: the merged outline's nodes by position.
+    std::unordered_map<std::pair<double, double>, std::vector<Node *>, PositionHash> positions_;
+    bool indexing_ = false;
     std::vector<N> triangles_;
     bool zOrdered_ = false;
     uint32_t loopCount_ = 0;
