@@ -1,13 +1,14 @@
 // Quadric simplification of a depth grid against meshoptimizer's simplifier on the same mesh and
-// target, on a 256 × 256 grid (the mesher's cap) and on a 1024 × 1024 grid to show the growth.
-// Reported beside the times: triangles left and the mean vertical distance, in grid units, of
-// the simplified surface from the original grid points.
+// target, on a 256 × 256 grid (the mesher's cap) and on 1024 × 1024 and 2048 × 2048 grids to show the
+// growth. Reported beside the times: triangles left and the mean and largest vertical distance, in grid
+// units, of the simplified surface from the original grid points.
 #include <benchmark/benchmark.h>
 #include <meshoptimizer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -66,19 +67,29 @@ Grid MakeGrid(int side) {
     return grid;
 }
 
+// Each size is made at its first use and kept for the other program.
 const Grid &GridOf(int side) {
-    static const Grid small = MakeGrid(256);
-    static const Grid large = MakeGrid(1024);
-    return side == 256 ? small : large;
+    static std::map<int, Grid> grids;
+    auto found = grids.find(side);
+    if (found == grids.end()) {
+        found = grids.emplace(side, MakeGrid(side)).first;
+    }
+    return found->second;
 }
 
-// Mean |z - z'| over the grid points that a simplified triangle covers in the xy plane, z' being
-// the triangle's height there; each grid point counts once.
-double MeanVerticalDistance(const Grid &grid, const std::vector<float> &positions,
-                            const std::vector<uint32_t> &indices) {
+struct VerticalDistance {
+    double mean = 0.0;
+    double max = 0.0;
+};
+
+// Mean and largest |z - z'| over the grid points that a simplified triangle covers in the xy plane, z'
+// being the triangle's height there; each grid point counts once.
+VerticalDistance VerticalDistanceOf(const Grid &grid, const std::vector<float> &positions,
+                                    const std::vector<uint32_t> &indices) {
     const int side = grid.side;
     std::vector<uint8_t> seen(static_cast<size_t>(side) * side, 0);
     double sum = 0.0;
+    double largest = 0.0;
     size_t count = 0;
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
         const float *p[3] = {&positions[3 * indices[t]], &positions[3 * indices[t + 1]],
@@ -108,12 +119,19 @@ double MeanVerticalDistance(const Grid &grid, const std::vector<float> &position
                 }
                 seen[index] = 1;
                 const double z = w[0] * p[0][2] + w[1] * p[1][2] + w[2] * p[2][2];
-                sum += std::fabs(z - grid.vertices[index].position.z);
+                const double dz = std::fabs(z - grid.vertices[index].position.z);
+                sum += dz;
+                largest = std::max(largest, dz);
                 ++count;
             }
         }
     }
-    return count == 0 ? 0.0 : sum / static_cast<double>(count);
+    return count == 0 ? VerticalDistance{} : VerticalDistance{sum / static_cast<double>(count), largest};
+}
+
+void ReportDistance(benchmark::State &state, const VerticalDistance &distance) {
+    state.counters["mean_dz"] = distance.mean;
+    state.counters["max_dz"] = distance.max;
 }
 
 size_t TargetTriangles(const Grid &grid) { return grid.triangles.size() / 10; }
@@ -141,7 +159,7 @@ void BM_DepthToMeshImplSimplify(benchmark::State &state) {
         indices.insert(indices.end(), triangle.vertexIds.begin(), triangle.vertexIds.end());
     }
     state.counters["triangles"] = static_cast<double>(result.triangles.size());
-    state.counters["mean_dz"] = MeanVerticalDistance(grid, positions, indices);
+    ReportDistance(state, VerticalDistanceOf(grid, positions, indices));
 }
 
 void BM_MeshoptSimplifyLockBorder(benchmark::State &state) {
@@ -157,10 +175,10 @@ void BM_MeshoptSimplifyLockBorder(benchmark::State &state) {
     }
     destination.resize(written);
     state.counters["triangles"] = static_cast<double>(written / 3);
-    state.counters["mean_dz"] = MeanVerticalDistance(grid, grid.positions, destination);
+    ReportDistance(state, VerticalDistanceOf(grid, grid.positions, destination));
 }
 
 }  // namespace
 
-BENCHMARK(BM_DepthToMeshImplSimplify)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_MeshoptSimplifyLockBorder)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DepthToMeshImplSimplify)->Arg(256)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MeshoptSimplifyLockBorder)->Arg(256)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond)->UseRealTime();
