@@ -1,5 +1,6 @@
 #include "dollyrig_test_support.h"
 
+#include <dlfcn.h>
 #include <limits.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -11,6 +12,29 @@
 namespace dollyrig_test {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// OpenCV keeps allocations from its load until the process ends; once the binding closes the library its
+// frames can no longer be named and LeakSanitizer cannot tell them from ours. Keeping each OpenCV file
+// mapped (RTLD_NODELETE, the binding's own mode otherwise) lets the report name it, so the program's
+// suppressions set those aside. The binding's later dlopen of the same file gets this handle.
+void PinOpencvFile(const std::string &path) {
+    if (path.find("libopencv_") != std::string::npos && fs::exists(path)) {
+        dlopen(path.c_str(), RTLD_LAZY | RTLD_GLOBAL | RTLD_NODELETE);  // the handle is kept on purpose
+    }
+}
+
+// The repository's own copies, used by every test that keeps the default root.
+const bool g_repositoryOpencvPinned = [] {
+    for (const char *name : {"imgproc", "core"}) {
+        PinOpencvFile(std::string(DOLLYRIG_REPOSITORY_DEVICE_ROOT) + "/system/lib64/chipset-sdk/libopencv_" + name +
+                      ".z.so");
+    }
+    return true;
+}();
+
+}  // namespace
 
 ScratchDeviceRoot::ScratchDeviceRoot() {
     char pattern[] = "/tmp/dollyrig-root-XXXXXX";
@@ -38,6 +62,7 @@ void ScratchDeviceRoot::MakeDir(const std::string &fixedDir) const { fs::create_
 void ScratchDeviceRoot::Copy(const std::string &from, const std::string &fixedPath) const {
     fs::create_directories(fs::path(root_ + fixedPath).parent_path());
     fs::copy_file(from, root_ + fixedPath, fs::copy_options::overwrite_existing);
+    PinOpencvFile(root_ + fixedPath);
 }
 
 void ScratchDeviceRoot::Write(const std::string &fixedPath, const std::string &text) const {
