@@ -11,9 +11,14 @@
 //   napiChar2String(value)                    -> string
 //   getContext(...)                           -> the plug-in's context getter
 //   readModelFile(resourceManager, name)      -> Uint8Array or null
+//   matToPixelMap(bytes, width, height, channels, crop)   -> {status, pixelMap}
+//   setRgbaDataToNapi(object, {name: {data, width, height, channels}}, crop) -> status
+// (crop: {x, y, width, height}; bytes: a Uint8Array or ArrayBuffer of rows x cols x channels)
 #include <napi/native_api.h>
 
 #include <cstring>
+#include <map>
+#include <stdexcept>
 #include <string>
 
 #include "common/napi/call_guard.h"
@@ -21,6 +26,7 @@
 #include "common/napi/napi_write.h"
 #include "dollyrig/core/files/dollyrig_files.h"
 #include "dollyrig/module/layout_readers.h"
+#include "dollyrig/module/pixel_map_conversion.h"
 #include "dollyrig/module/video_result_builders.h"
 #include "dollyrig/module/xcomponent/plugin_manager.h"
 
@@ -245,6 +251,85 @@ napi_value ReadModelFile(napi_env env, napi_callback_info info) {
     return result;
 }
 
+AestheticRect CropOf(napi_env env, napi_value object) {
+    return AestheticRect{IntOf(env, object, "x"), IntOf(env, object, "y"), IntOf(env, object, "width"),
+                         IntOf(env, object, "height")};
+}
+
+// A matrix holding a copy of the bytes (typed array or array buffer); throws when they are too few.
+OHOS::Media::Camera::Mat<unsigned char> MatOf(napi_env env, napi_value bytes, napi_value widthValue,
+                                              napi_value heightValue, napi_value channelsValue) {
+    using OHOS::Media::Camera::ImageFormat;
+    void *data = nullptr;
+    size_t length = 0;
+    bool isTyped = false;
+    napi_is_typedarray(env, bytes, &isTyped);
+    if (isTyped) {
+        napi_typedarray_type type;
+        napi_value buffer = nullptr;
+        size_t offset = 0;
+        napi_get_typedarray_info(env, bytes, &type, &length, &data, &buffer, &offset);
+    } else {
+        napi_get_arraybuffer_info(env, bytes, &data, &length);
+    }
+    const int32_t width = DOLLYRIG_UTILS::GetInputParam(env, widthValue);
+    const int32_t height = DOLLYRIG_UTILS::GetInputParam(env, heightValue);
+    const int32_t channels = DOLLYRIG_UTILS::GetInputParam(env, channelsValue);
+    const ImageFormat format = channels == 4   ? OHOS::Media::Camera::FORMAT_RGBA
+                               : channels == 1 ? OHOS::Media::Camera::FORMAT_GRAY
+                                               : OHOS::Media::Camera::FORMAT_BGR;
+    OHOS::Media::Camera::Mat<unsigned char> image;
+    if (width <= 0 || height <= 0 || channels <= 0) {
+        return image;  // the empty image, as the module may hand one over
+    }
+    if (length < static_cast<size_t>(width) * height * channels || image.Create(height, width, channels, format) != 0) {
+        throw std::runtime_error("matToPixelMap: the bytes do not hold the image");
+    }
+    std::memcpy(image.data, data, image.ValueCount());
+    return image;
+}
+
+napi_value MatToPixelMap(napi_env env, napi_callback_info info) {
+    napi_value args[5];
+    Args(env, info, args);
+    OHOS::Media::Camera::Mat<unsigned char> image = MatOf(env, args[0], args[1], args[2], args[3]);
+    napi_value pixelMap = nullptr;
+    const int status = NAPI_DOLLYRIG::MatToPixelMap(env, image, &pixelMap, CropOf(env, args[4]));
+    napi_value result = nullptr;
+    napi_common::MakeObject(env, &result);
+    SetInt(env, result, "status", status);
+    napi_common::SetNamed(env, result, "pixelMap", pixelMap != nullptr ? pixelMap : Undefined(env));
+    return result;
+}
+
+napi_value SetRgbaDataToNapi(napi_env env, napi_callback_info info) {
+    napi_value args[3];
+    Args(env, info, args);
+    std::map<std::string, OHOS::Media::Camera::Mat<unsigned char>> images;
+    napi_value names = nullptr;
+    uint32_t count = 0;
+    napi_get_property_names(env, args[1], &names);
+    napi_get_array_length(env, names, &count);
+    for (uint32_t i = 0; i < count; ++i) {
+        napi_value name = nullptr;
+        napi_value entry = nullptr;
+        std::string key;
+        napi_get_element(env, names, i, &name);
+        napi_common::ReadUtf8(env, name, &key);
+        napi_get_property(env, args[1], name, &entry);
+        napi_value fields[4];
+        const char *fieldNames[4] = {"data", "width", "height", "channels"};
+        for (int f = 0; f < 4; ++f) {
+            napi_get_named_property(env, entry, fieldNames[f], &fields[f]);
+        }
+        images[key] = MatOf(env, fields[0], fields[1], fields[2], fields[3]);
+    }
+    const int status = NAPI_DOLLYRIG::SetRgbaDataToNapi(env, args[0], images, CropOf(env, args[2]));
+    napi_value result = nullptr;
+    napi_common::MakeInt32(env, status, &result);
+    return result;
+}
+
 template <napi_value (*Function)(napi_env, napi_callback_info)>
 napi_value Guarded(napi_env env, napi_callback_info info) {
     return napi_common::GuardedCall([&] { return Function(env, info); },
@@ -268,6 +353,8 @@ napi_value Init(napi_env env, napi_value exports) {
         {"getContext", nullptr, NativeXComponentSample::PluginManager::GetContext, nullptr, nullptr, nullptr,
          napi_default, nullptr},
         {"readModelFile", nullptr, Guarded<ReadModelFile>, nullptr, nullptr, nullptr, napi_default, nullptr},
+        {"matToPixelMap", nullptr, Guarded<MatToPixelMap>, nullptr, nullptr, nullptr, napi_default, nullptr},
+        {"setRgbaDataToNapi", nullptr, Guarded<SetRgbaDataToNapi>, nullptr, nullptr, nullptr, napi_default, nullptr},
     };
     napi_define_properties(env, exports, sizeof(functions) / sizeof(functions[0]), functions);
     return exports;
