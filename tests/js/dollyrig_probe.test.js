@@ -175,3 +175,65 @@ test('model files come from the raw file folder of the device', () => {
   assert.strictEqual(p.readModelFile('manager', 'model.bin'), null);
   fs.rmSync(root, { recursive: true, force: true });
 });
+
+// A 4 x 2 RGBA image whose every byte differs.
+const distinct = Uint8Array.from({ length: 32 }, (_, i) => 3 * i + 1);
+const pixelOf = (bytes, cols, r, c) => Array.from(bytes.slice((r * cols + c) * 4, (r * cols + c) * 4 + 4));
+
+test('an image goes out as a BGRA_8888 pixel map of its crop', () => {
+  const { status, pixelMap } = p.matToPixelMap(distinct, 4, 2, 4, { x: 1, y: 0, width: 2, height: 2 });
+  assert.strictEqual(status, 0);
+  const seen = testkit.inspectPixelMap(pixelMap);
+  assert.deepStrictEqual(seen.old, { width: 2, height: 2, rowSize: 8, pixelFormat: 4 });
+  assert.strictEqual(seen.native.alphaType, 0);
+  const expected = [];
+  for (const [r, c] of [[0, 1], [0, 2], [1, 1], [1, 2]]) {
+    const [red, green, blue, alpha] = pixelOf(distinct, 4, r, c);
+    expected.push(blue, green, red, alpha);
+  }
+  assert.deepStrictEqual(Array.from(new Uint8Array(seen.pixels)), expected);
+});
+
+test('an image that is not four-channel or a crop past its edge gives no pixel map', () => {
+  const cases = [
+    { name: 'one pixel past the right edge', image: [distinct, 4, 2, 4], crop: { x: 1, y: 0, width: 4, height: 2 },
+      line: /^\[E\] MatToPixelMap : \d+   x=1, y =0, width=4, height=2, img_c=4, img_r=2$/ },
+    { name: 'one row past the bottom', image: [distinct, 4, 2, 4], crop: { x: 0, y: 1, width: 1, height: 2 },
+      line: /^\[E\] MatToPixelMap : \d+   x=0, y =1, width=1, height=2, img_c=4, img_r=2$/ },
+    { name: 'a negative origin', image: [distinct, 4, 2, 4], crop: { x: -1, y: 0, width: 1, height: 1 },
+      line: /^\[E\] MatToPixelMap : \d+   x=-1, y =0/ },
+    { name: 'a negative width', image: [distinct, 4, 2, 4], crop: { x: 2, y: 0, width: -1, height: 1 },
+      line: /^\[E\] MatToPixelMap : \d+   x=2, y =0, width=-1/ },
+    { name: 'three channels', image: [distinct, 2, 2, 3], crop: { x: 0, y: 0, width: 1, height: 1 },
+      line: /^\[E\] MatToPixelMap : \d+   Input Image wrong!$/ },
+    { name: 'an empty image', image: [distinct, 0, 0, 4], crop: { x: 0, y: 0, width: 0, height: 0 },
+      line: /^\[E\] MatToPixelMap : \d+   Input Image wrong!$/ },
+    { name: 'an empty crop', image: [distinct, 4, 2, 4], crop: { x: 0, y: 0, width: 0, height: 2 },
+      line: /^\[E\] MatToPixelMap : \d+   create pixelmap error! res=-1$/ },
+  ];
+  for (const c of cases) {
+    testkit.reset();
+    const { status, pixelMap } = p.matToPixelMap(...c.image, c.crop);
+    assert.strictEqual(status, -1, c.name);
+    assert.strictEqual(pixelMap, undefined, c.name);
+    assert.ok(errors().some((t) => c.line.test(t)), `${c.name}: ${errors()}`);
+  }
+});
+
+test('pixel maps are set in key order and the first failure stops the rest', () => {
+  const image = { data: distinct, width: 4, height: 2, channels: 4 };
+  const crop = { x: 0, y: 0, width: 4, height: 2 };
+  const target = {};
+  const status = p.setRgbaDataToNapi(target, { lock: image, home: { data: new Uint8Array(0), width: 0, height: 0, channels: 4 }, aod: image }, crop);
+  assert.strictEqual(status, -1);
+  assert.deepStrictEqual(Object.keys(target), ['aod']);
+  assert.strictEqual(testkit.inspectPixelMap(target.aod).old.pixelFormat, 4);
+  assert.ok(errors().some((t) => /^\[E\] SetRgbaDataToNapi : \d+   Get img of home error!$/.test(t)));
+  assert.ok(!errors().some((t) => t.includes('Get img of lock')));
+
+  const all = {};
+  assert.strictEqual(p.setRgbaDataToNapi(all, { lockFold: image, homeFold: image }, { x: 0, y: 0, width: 1, height: 1 }), 0);
+  assert.deepStrictEqual(Object.keys(all).sort(), ['homeFold', 'lockFold']);
+  assert.deepStrictEqual(testkit.inspectPixelMap(all.homeFold).old, { width: 1, height: 1, rowSize: 4, pixelFormat: 4 });
+  assert.strictEqual(p.setRgbaDataToNapi({}, {}, crop), 0);
+});
