@@ -149,8 +149,8 @@ uint32_t SparseBilateralFilter::SparseBilateralFilteringOnce(Matrix<bool> &mask,
     for (uint32_t r = box_.top; r < box_.bottom; ++r) {
         float *targetRow = target_->data + size_t{r - box_.top} * target_->width;
         for (uint32_t c = box_.left; c < box_.right; ++c) {
-            const float v = SparseBilateralFilteringProcWindow(mask, in, values, radius,
-                                                               CoordYX{static_cast<uint16_t>(r), static_cast<uint16_t>(c)});
+            const float v = SparseBilateralFilteringProcWindow(
+                mask, in, values, radius, CoordYX{static_cast<uint16_t>(r), static_cast<uint16_t>(c)});
             if (out != nullptr) {
                 out->At(r, c) = v;
             } else {
@@ -174,8 +174,8 @@ float SparseBilateralFilter::SparseBilateralFilteringProcWindow(const Matrix<boo
     }
     // `values` holds the window's valid depths in ascending order; the window one column to the left is
     // slid by dropping its first column and merging in the new last one.
-    const bool slide = sortedFor_.y == pos.y && sortedFor_.x + 1u == pos.x && sortedRadius_ == radius &&
-                       sortedValid_ && left > 0;
+    const bool slide =
+        sortedFor_.y == pos.y && sortedFor_.x + 1u == pos.x && sortedRadius_ == radius && sortedValid_ && left > 0;
     if (slide) {
         ColumnValues(mask, depth, top, bottom, left - 1, leaving_);
         ColumnValues(mask, depth, top, bottom, right - 1, entering_);

@@ -1,13 +1,13 @@
 // The depth clean-up filter before meshing: median replacement around holes and depth breaks, the
 // median index in single precision, border padding and its refusals, and the argument codes.
-#include "dollyrig/core/mesh/sparse_bilateral_filter.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
+
+#include "dollyrig/core/mesh/sparse_bilateral_filter.h"
 
 namespace {
 
