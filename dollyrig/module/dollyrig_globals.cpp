@@ -23,6 +23,7 @@ std::shared_ptr<OHOS::Media::Camera::MeshRenderImpl> g_render3;
 std::shared_ptr<OHOS::Media::Camera::MeshRenderImpl> g_render4;
 std::shared_ptr<DOLLYRIG_UTILS::DollyrigWindowManager> g_dollyrigWinManager;
 OHNativeWindow *g_window = nullptr;
+std::unique_ptr<OHOS::Media::Camera::Muxer> g_Muxer;
 DOLLYRIG_UTILS::AestheticRect g_cropArea[3] = {};
 _IplImage *g_srcImg = nullptr;
 _IplImage *g_dstImg = nullptr;

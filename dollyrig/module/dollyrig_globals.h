@@ -16,6 +16,7 @@
 #include "dollyrig/core/image_types.h"
 #include "dollyrig/core/inpainting/rgb_inpainter.h"
 #include "dollyrig/core/layout/window_manager.h"
+#include "dollyrig/core/video/muxer.h"
 #include "dollyrig/module/dollyrig_records.h"
 
 struct _IplImage;
@@ -40,6 +41,7 @@ extern std::shared_ptr<OHOS::Media::Camera::MeshRenderImpl> g_render3;
 extern std::shared_ptr<OHOS::Media::Camera::MeshRenderImpl> g_render4;
 extern std::shared_ptr<DOLLYRIG_UTILS::DollyrigWindowManager> g_dollyrigWinManager;
 extern OHNativeWindow *g_window;
+extern std::unique_ptr<OHOS::Media::Camera::Muxer> g_Muxer;
 extern DOLLYRIG_UTILS::AestheticRect g_cropArea[3];
 extern _IplImage *g_srcImg;
 extern _IplImage *g_dstImg;

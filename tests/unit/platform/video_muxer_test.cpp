@@ -1,16 +1,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <json/json.h>
 #include <multimedia/player_framework/native_avmuxer.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <sstream>
 #include <string>
 
+#include "../common/ffprobe_json.h"
 #include "platform/testing.h"
 #include "video_session.h"
 
@@ -86,26 +84,6 @@ bool WriteMp4(const fs::path &path, const char *mime, const std::vector<Output> 
     return ok;
 }
 
-// ffprobe's view of the file; exit code in `status`.
-Json::Value Probe(const fs::path &path, int *status) {
-    const std::string command =
-        "ffprobe -v error -count_packets -show_streams -show_packets -of json '" + path.string() + "'";
-    std::unique_ptr<FILE, int (*)(FILE *)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    std::string text;
-    char chunk[4096];
-    size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof(chunk), pipe.get())) > 0) {
-        text.append(chunk, got);
-    }
-    *status = ::pclose(pipe.release());
-    Json::Value root;
-    std::istringstream in(text);
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    Json::parseFromStream(builder, in, &root, &errors);
-    return root;
-}
-
 struct CodecCase {
     const char *mime;
     const char *codecName;
@@ -124,7 +102,7 @@ TEST_P(VideoMuxerCodecTest, FilePassesFfprobeWithEveryPictureAKeyFrameAtItsTime)
     ASSERT_TRUE(WriteMp4(path, c.mime, outputs, c.stop));
 
     int status = -1;
-    const Json::Value probe = Probe(path, &status);
+    const Json::Value probe = probe_test::Probe(path.string(), &status);
     ASSERT_EQ(status, 0);
     ASSERT_EQ(probe["streams"].size(), 1u);
     const Json::Value &stream = probe["streams"][0];
@@ -199,7 +177,7 @@ TEST_F(VideoMuxerTest, SamplesMustMoveForwardAndParameterSetsComeFirst) {
     }
     ::close(fd);
     int status = -1;
-    const Json::Value probe = Probe(path, &status);
+    const Json::Value probe = probe_test::Probe(path.string(), &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(probe["packets"].size(), 1u);
 }
