@@ -25,6 +25,7 @@ namespace OHOS::Media::Camera {
 
 class MeshInpainter;
 class MeshRenderImpl;
+struct Point;
 using depth::DepthPredictor;
 
 // One queued frame: the raw frame file it goes to and its malloc'ed bytes, owned until written.
@@ -52,6 +53,32 @@ public:
     void UpdateTypeForMatting();
     // The dolly centre of the layout that drives the move: unfold when its type is 0, else fold.
     void UpdateDollyCenter();
+
+    // True on the devices that render two layouts (types 0 and 2).
+    bool IsTwoLayoutDevice() const { return (m_deviceType | 2) == 2; }
+
+    // Subject matting between depth prediction and depth conversion: the subject's disparity becomes
+    // one value, or the photo is made flat when the segmentation cannot be trusted.
+    MattingResult UpdateDisparityResult(Mat<unsigned char> const &photo);
+    void HandleMattingResult(MattingResult result);
+    MattingResult DollyOutMatting(Mat<unsigned char> const &rgba);
+    MattingResult DroneInMatting(Mat<unsigned char> const &rgba);
+    MattingResult SmallRectMatting(Mat<unsigned char> const &rgba);
+    MattingResult MattingCheck(Mat<unsigned char> &mask, Point &classResult, std::string name);
+    MattingResult DollyCenterCheck(Mat<unsigned char> const &mask, std::string name);
+
+    // Depth of the prepared photo: m_img scaled to a long side of m_depthLongSide, m_depth its depth
+    // (1/3 nearest to 20 farthest, or all 1.0 for a flat photo). 0, -1 or the depth network's code.
+    int32_t UpdateDepth(Mat<unsigned char> const &photo);
+    // m_dollyDepth := m_depth sampled bilinearly at (x, y) of 0..1 (clamped).
+    void getDollyDepth(float x, float y);
+    // The field of view (degrees) that keeps a subject at `depth` the same size after moving `distance`.
+    static float getDollyFov(float fov, float depth, float distance);
+    void CreateDepthWithOne();
+    void ReplaceDepthWithOne(MattingResult result);
+    // The m_depth values under the hole-filled mask (bytes > threshold) become `value`, or their mean
+    // when `value` is below 1e-6.
+    void ReplaceMaskedDepthWithAverage(Mat<unsigned char> const &mask, float value, unsigned char threshold);
 
     // A frame image at window size: the frame itself when it has that size, else its fixed-size copy,
     // scaled once per size. Callers hold m_imageMutex while they use the result.

@@ -10,6 +10,9 @@
 // (unfolded and folded layouts); 5 television; any other value a single-layout device.
 using DollyrigDeviceType = int32_t;
 
+// The subject matting's verdict: 0 matted, 1 stopped (the photo becomes flat), -1 failed.
+using MattingResult = int32_t;
+
 // 2 lock screen, 3 home screen; other values select no fixed image.
 using DollyrigScreenStatus = int32_t;
 
