@@ -80,6 +80,13 @@ public:
     // when `value` is below 1e-6.
     void ReplaceMaskedDepthWithAverage(Mat<unsigned char> const &mask, float value, unsigned char threshold);
 
+    // The mesh build's parameters: the defaults with this device's border and first-layout box.
+    MeshConfig MeshConfigForLayouts() const;
+
+    // Scales m_mesh (and m_mesh1 on two-layout devices) into -1..1 with y up, keeping the scale in
+    // m_coordScale (m_coordScale1), and sets each mesh's near plane.
+    void PostProcessMesh();
+
     // A frame image at window size: the frame itself when it has that size, else its fixed-size copy,
     // scaled once per size. Callers hold m_imageMutex while they use the result.
     Mat<unsigned char> &GetHomeFixImg(int width, int height);
@@ -157,6 +164,9 @@ public:
 // dst := src scaled to width x height (bilinear, through the system's image library; an unscaled copy
 // when the library is not loaded).
 void GetFixedSizeImg(Mat<unsigned char> src, Mat<unsigned char> &dst, int width, int height);
+
+// A layout's rectangle as rows [rectY, rectY + expandHeight) and columns [rectX, rectX + expandWidth).
+BoxRect LayoutBox(DOLLYRIG_UTILS::DollyrigRectInfo const &info);
 
 // Scales every rectangle in place (halves away from zero); widths and heights stay at least 1.
 void ResizedRectData(DollyrigRectData &data, double scaleX, double scaleY);

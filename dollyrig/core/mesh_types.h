@@ -217,6 +217,10 @@ struct TextureImg {
     uint8_t *data = nullptr;
     uint32_t height = 0;
     uint32_t width = 0;
+
+    // target := an independent copy (reallocated when the pixel count differs); an empty source
+    // empties the target. False when the copy cannot be allocated.
+    bool CopyTo(TextureImg &target) const;
 };
 
 // The textured mesh: 3 floats a vertex, 2 texture coordinates a vertex, 3 indices a triangle. Move-only.
@@ -246,6 +250,12 @@ struct Mesh {
     bool Create(uint32_t vertexCount, uint32_t triangleCount);
     // Frees the texture and the arrays and zeroes every count.
     void Free() noexcept;
+    // Moves the vertices, built for this mesh's region, to the camera of `region` of the same source
+    // image: into `target` (with this mesh's z) when given, else in place. False, changing only the
+    // target's z, when the region is empty or leaves the source.
+    bool Reproject(BoxRect &region, Mesh *target);
+    // clone := this mesh (texture copied) reprojected onto `region`. False for an incomplete mesh.
+    bool ReprojectClone(BoxRect &region, Mesh &clone);
     bool HoldsData() const {
         return texture.data != nullptr || vertices != nullptr || texCoords != nullptr || triangles != nullptr;
     }
