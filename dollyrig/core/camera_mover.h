@@ -83,6 +83,9 @@ public:
     // The mesh build's parameters: the defaults with this device's border and first-layout box.
     MeshConfig MeshConfigForLayouts() const;
 
+    // Smooths m_depth with the sparse bilateral filter (not for move type 3); more than 0.3 % depth breaks
+    // make the photo flat (move type 3, depth all 1.0). 0, or -1 without depth or when the filter fails.
+    int32_t ApplySpareBilateralFiltering(int32_t moveType, MeshConfig config);
     // Scales m_mesh (and m_mesh1 on two-layout devices) into -1..1 with y up, keeping the scale in
     // m_coordScale (m_coordScale1), and sets each mesh's near plane.
     void PostProcessMesh();
@@ -164,6 +167,9 @@ public:
 // dst := src scaled to width x height (bilinear, through the system's image library; an unscaled copy
 // when the library is not loaded).
 void GetFixedSizeImg(Mat<unsigned char> src, Mat<unsigned char> &dst, int width, int height);
+
+// Filters the depth view in place with the configuration's parameter and window sizes; true on success.
+bool SparseBilateralFiltering(RawMatHW<float> depth, MeshConfig &config);
 
 // A layout's rectangle as rows [rectY, rectY + expandHeight) and columns [rectX, rectX + expandWidth).
 BoxRect LayoutBox(DOLLYRIG_UTILS::DollyrigRectInfo const &info);

@@ -2,6 +2,7 @@
 // built meshes for the renderer, the second layout's reprojected clone and texture copies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -227,6 +228,53 @@ TEST_F(MeshProcessingTest, MeshConfigFollowsTheLayouts) {
         EXPECT_EQ(config.releaseInpainter, 1);
         EXPECT_EQ(config.depthFilterSize, 31);
     }
+}
+
+// A 1000 x 1000 depth of 5.0 with `holes` isolated invalid (0) pixels, 10 rows and 30 columns apart:
+// the filter fills each with the valid depth around it, a rise by the whole range.
+void HoledDepth(CameraMover &mover, int holes) {
+    ASSERT_EQ(mover.m_depth.Create(1000, 1000, 1, FORMAT_GRAY), 0);
+    std::fill(mover.m_depth.data, mover.m_depth.data + 1000 * 1000, 5.0f);
+    for (int i = 0; i < holes; ++i) {
+        mover.m_depth.data[(5 + 10 * (i / 33)) * 1000 + 5 + 30 * (i % 33)] = 0.0f;
+    }
+}
+
+TEST_F(MeshProcessingTest, MoreThanThreeTenthsOfAPercentOfBreaksMakeThePhotoFlat) {
+    struct Case {
+        int holes;
+        int32_t moveType;
+        float hole;  // the first hole's depth afterwards
+    };
+    const Case cases[] = {{3000, 2, 5.0f}, {3001, 3, 1.0f}};
+    for (const Case &c : cases) {
+        auto mover = MakeMover(5);
+        mover->m_moveType = 2;
+        HoledDepth(*mover, c.holes);
+        ASSERT_EQ(mover->ApplySpareBilateralFiltering(2, mover->MeshConfigForLayouts()), 0) << c.holes;
+        EXPECT_EQ(mover->m_moveType, c.moveType) << c.holes;
+        EXPECT_FLOAT_EQ(mover->m_depth.data[5 * 1000 + 5], c.hole) << c.holes;
+        EXPECT_FLOAT_EQ(mover->m_depth.data[500 * 1000 + 999], c.moveType == 3 ? 1.0f : 5.0f) << c.holes;
+    }
+    EXPECT_TRUE(dollyrig_test::Logged("Recorder", "breakNumber is 0.003000"));
+    EXPECT_TRUE(dollyrig_test::Logged("Recorder", "breakNumber is 0.003001"));
+}
+
+TEST_F(MeshProcessingTest, TheFlatMoveSkipsTheFilterAndFailuresAreReported) {
+    auto mover = MakeMover(5);
+    HoledDepth(*mover, 1);
+    ASSERT_EQ(mover->ApplySpareBilateralFiltering(3, mover->MeshConfigForLayouts()), 0);
+    EXPECT_EQ(mover->m_depth.data[5 * 1000 + 5], 0.0f);
+    EXPECT_FALSE(dollyrig_test::Logged("Recorder", "breakNumber"));
+
+    mover->m_depth = Mat<float>();
+    EXPECT_EQ(mover->ApplySpareBilateralFiltering(0, mover->MeshConfigForLayouts()), -1);
+    EXPECT_TRUE(dollyrig_test::Logged("Recorder", "oriDepthImg create failed"));
+
+    ASSERT_EQ(mover->m_depth.Create(2, 2, 1, FORMAT_GRAY), 0);  // below the filter's smallest side
+    std::fill(mover->m_depth.data, mover->m_depth.data + 4, 1.0f);
+    EXPECT_EQ(mover->ApplySpareBilateralFiltering(0, mover->MeshConfigForLayouts()), -1);
+    EXPECT_TRUE(dollyrig_test::Logged("Recorder", "SparseBilateralFiltering failed"));
 }
 
 }  // namespace
