@@ -146,6 +146,7 @@ uint32_t SparseBilateralFilter::SparseBilateralFilteringOnce(Matrix<bool> &mask,
     std::vector<float> values;
     values.reserve(size_t{size} * size);
     sortedValid_ = false;
+    columnTags_.assign(columnTags_.size(), UINT64_MAX);  // the buffers changed since the last pass
     for (uint32_t r = box_.top; r < box_.bottom; ++r) {
         float *targetRow = target_->data + size_t{r - box_.top} * target_->width;
         for (uint32_t c = box_.left; c < box_.right; ++c) {
@@ -177,13 +178,13 @@ float SparseBilateralFilter::SparseBilateralFilteringProcWindow(const Matrix<boo
     const bool slide =
         sortedFor_.y == pos.y && sortedFor_.x + 1u == pos.x && sortedRadius_ == radius && sortedValid_ && left > 0;
     if (slide) {
-        ColumnValues(mask, depth, top, bottom, left - 1, leaving_);
-        ColumnValues(mask, depth, top, bottom, right - 1, entering_);
-        merged_.resize(values.size() + entering_.size());
-        const float *gone = leaving_.data();
-        const float *goneEnd = gone + leaving_.size();
-        const float *come = entering_.data();
-        const float *comeEnd = come + entering_.size();
+        const std::vector<float> &leaving = SortedColumn(mask, depth, pos.y, radius, left - 1);
+        const std::vector<float> &entering = SortedColumn(mask, depth, pos.y, radius, right - 1);
+        merged_.resize(values.size() + entering.size());
+        const float *gone = leaving.data();
+        const float *goneEnd = gone + leaving.size();
+        const float *come = entering.data();
+        const float *comeEnd = come + entering.size();
         float *out = merged_.data();
         for (const float v : values) {
             if (gone != goneEnd && v == *gone) {
@@ -203,8 +204,8 @@ float SparseBilateralFilter::SparseBilateralFilteringProcWindow(const Matrix<boo
     } else {
         values.clear();
         for (uint32_t c = left; c < right; ++c) {
-            ColumnValues(mask, depth, top, bottom, c, entering_);
-            values.insert(values.end(), entering_.begin(), entering_.end());
+            const std::vector<float> &column = SortedColumn(mask, depth, pos.y, radius, c);
+            values.insert(values.end(), column.begin(), column.end());
         }
         std::sort(values.begin(), values.end());
     }
@@ -214,19 +215,43 @@ float SparseBilateralFilter::SparseBilateralFilteringProcWindow(const Matrix<boo
     if (values.empty()) {
         return here;
     }
-    return values[GetAccumulateHalfIdx(static_cast<uint32_t>(values.size()))];
+    return values[MedianIndex(values.size())];
 }
 
-// The valid depths of one window column, ascending.
-void SparseBilateralFilter::ColumnValues(const Matrix<bool> &mask, const Matrix<float> &depth, uint32_t top,
-                                         uint32_t bottom, uint32_t col, std::vector<float> &column) {
+// GetAccumulateHalfIdx is a loop of n / 2 additions; each count is worked out once.
+size_t SparseBilateralFilter::MedianIndex(size_t n) {
+    if (n >= medianIndex_.size()) {
+        medianIndex_.resize(n + 1, UINT32_MAX);
+    }
+    if (medianIndex_[n] == UINT32_MAX) {
+        medianIndex_[n] = GetAccumulateHalfIdx(static_cast<uint32_t>(n));
+    }
+    return medianIndex_[n];
+}
+
+// The valid depths of window column `col` around row `row`, ascending; the last 2R + 2 columns are kept.
+const std::vector<float> &SparseBilateralFilter::SortedColumn(const Matrix<bool> &mask, const Matrix<float> &depth,
+                                                              uint32_t row, uint32_t radius, uint32_t col) {
+    const size_t ring = 2 * size_t{radius} + 2;
+    if (columns_.size() != ring) {
+        columns_.assign(ring, {});
+        columnTags_.assign(ring, UINT64_MAX);
+    }
+    const size_t slot = col % ring;
+    const uint64_t tag = (uint64_t{row} << 32) | col;
+    std::vector<float> &column = columns_[slot];
+    if (columnTags_[slot] == tag) {
+        return column;
+    }
     column.clear();
-    for (uint32_t r = top; r < bottom; ++r) {
+    for (uint32_t r = row - radius; r <= row + radius; ++r) {
         if (mask.At(r, col)) {
             column.push_back(depth.At(r, col));
         }
     }
     std::sort(column.begin(), column.end());
+    columnTags_[slot] = tag;
+    return column;
 }
 
 // Invalid counts of every window in constant time: sums(r, c) holds the invalid pixels above and left.

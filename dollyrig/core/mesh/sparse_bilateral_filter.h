@@ -44,8 +44,9 @@ public:
                                              std::vector<float> &values, uint32_t radius, CoordYX pos);
 
 private:
-    static void ColumnValues(const Matrix<bool> &mask, const Matrix<float> &depth, uint32_t top, uint32_t bottom,
-                             uint32_t col, std::vector<float> &column);
+    size_t MedianIndex(size_t n);
+    const std::vector<float> &SortedColumn(const Matrix<bool> &mask, const Matrix<float> &depth, uint32_t row,
+                                           uint32_t radius, uint32_t col);
     void CountInvalid(const Matrix<bool> &mask);
     uint32_t InvalidInWindow(uint32_t top, uint32_t left, uint32_t bottom, uint32_t right) const;
 
@@ -59,9 +60,10 @@ private:
     CoordYX sortedFor_;
     uint32_t sortedRadius_ = 0;
     bool sortedValid_ = false;
-    std::vector<float> leaving_;
-    std::vector<float> entering_;
+    std::vector<std::vector<float>> columns_;
+    std::vector<uint64_t> columnTags_;
     std::vector<float> merged_;
+    std::vector<uint32_t> medianIndex_;
 };
 
 }  // namespace OHOS::Media::Camera
