@@ -41,8 +41,9 @@ struct Node {
     uint32_t z = 0;  // Morton code of the position, when the z-order list is used
     Node *prevZ = nullptr;
     Node *nextZ = nullptr;
-    bool inLoop = false;  // visited while the loops are collected
-    uint32_t loop = 0;    // which of the rings being cut holds the node
+    bool inLoop = false;   // visited while the loops are collected
+    bool dropped = false;  // removed from the ring while holes are bridged
+    uint32_t loop = 0;     // which of the rings being cut holds the node
 };
 
 // Twice the signed area of (a, b, c): positive when the turn a -> b -> c is counter-clockwise.
@@ -151,6 +152,183 @@ inline uint32_t Interleave(uint32_t x, uint32_t y) {
     return spread(x) | (spread(y) << 1);
 }
 
+// The merged outline's edges by horizontal strip and its points by grid cell, kept up to date while holes are
+// bridged, so that a bridge search looks only near its hole instead of round the whole ring. Entries go stale
+// as the ring changes (a node dropped, an edge replaced by a cut): every candidate is tested as the ring is
+// now, and an edge is filed again whenever its end changes. A query whose answer would depend on the walk
+// order round the ring (two candidates equally good) says so, and the caller walks the ring instead.
+struct BridgeIndex {
+    bool active = false;
+    double minX = 0.0;
+    double minY = 0.0;
+    double stripScale = 0.0;
+    double cellScaleX = 0.0;
+    double cellScaleY = 0.0;
+    std::size_t strips = 1;
+    std::size_t cols = 1;
+    std::size_t rows = 1;
+    std::vector<std::vector<Node *>> edgesByStrip;  // edge (p, p->next) filed under p
+    std::vector<std::vector<Node *>> pointsByCell;
+
+    // Monotone in v, so a range of values maps onto a range of slots.
+    static std::size_t Slot(double v, double lo, double scale, std::size_t count) {
+        const double s = (v - lo) * scale;
+        if (!(s > 0.0)) {
+            return 0;
+        }
+        if (s >= static_cast<double>(count - 1)) {
+            return count - 1;
+        }
+        return static_cast<std::size_t>(s);
+    }
+
+    std::size_t Strip(double y) const { return Slot(y, minY, stripScale, strips); }
+    std::size_t Column(double x) const { return Slot(x, minX, cellScaleX, cols); }
+    std::size_t Row(double y) const { return Slot(y, minY, cellScaleY, rows); }
+
+    void Build(Node *outer, const std::vector<Node *> &holes) {
+        double maxX = outer->x;
+        double maxY = outer->y;
+        minX = outer->x;
+        minY = outer->y;
+        std::size_t count = 0;
+        const auto extend = [&](const Node *start) {
+            const Node *p = start;
+            do {
+                minX = std::min(minX, p->x);
+                minY = std::min(minY, p->y);
+                maxX = std::max(maxX, p->x);
+                maxY = std::max(maxY, p->y);
+                ++count;
+                p = p->next;
+            } while (p != start);
+        };
+        extend(outer);
+        for (const Node *hole : holes) {
+            extend(hole);
+        }
+        // About four points a cell, and strips a little finer than the cells' rows.
+        const double side = std::sqrt(static_cast<double>(count));
+        strips = std::max<std::size_t>(1, static_cast<std::size_t>(2.0 * side));
+        cols = rows = std::max<std::size_t>(1, static_cast<std::size_t>(side / 2.0));
+        stripScale = maxY > minY ? static_cast<double>(strips) / (maxY - minY) : 0.0;
+        cellScaleX = maxX > minX ? static_cast<double>(cols) / (maxX - minX) : 0.0;
+        cellScaleY = maxY > minY ? static_cast<double>(rows) / (maxY - minY) : 0.0;
+        edgesByStrip.assign(strips, {});
+        pointsByCell.assign(cols * rows, {});
+        active = true;
+        AddRing(outer);
+    }
+
+    void AddEdge(Node *p) {
+        if (!active) {
+            return;
+        }
+        const Node *q = p->next;
+        const std::size_t last = Strip(std::max(p->y, q->y));
+        for (std::size_t k = Strip(std::min(p->y, q->y)); k <= last; ++k) {
+            edgesByStrip[k].push_back(p);
+        }
+    }
+
+    void AddPoint(Node *p) {
+        if (active) {
+            pointsByCell[Column(p->x) + cols * Row(p->y)].push_back(p);
+        }
+    }
+
+    void AddRing(Node *start) {
+        if (!active) {
+            return;
+        }
+        Node *p = start;
+        do {
+            AddPoint(p);
+            AddEdge(p);
+            p = p->next;
+        } while (p != start);
+    }
+
+    // After a cut from `bridge` to a hole: the two new nodes and the four edges whose ends changed.
+    void AddCut(Node *bridge, Node *copy) {
+        if (!active) {
+            return;
+        }
+        AddPoint(copy);
+        AddPoint(copy->next);
+        AddEdge(bridge);
+        AddEdge(copy);
+        AddEdge(copy->next);
+        AddEdge(copy->prev);
+    }
+
+    // The first edge met by a ray from (hx, hy) towards -x, as the bridge search's walk takes it: a downward
+    // edge through hy, nearest at or left of hx. False when two edges meet the ray at the same nearest x.
+    bool NearestEdgeLeft(double hx, double hy, Node *&edge, double &hitX) const {
+        edge = nullptr;
+        hitX = -INFINITY;
+        bool tie = false;
+        for (Node *p : edgesByStrip[Strip(hy)]) {
+            const Node *q = p->next;
+            if (p->dropped || !(hy <= p->y && hy >= q->y && q->y != p->y)) {
+                continue;
+            }
+            const double x = p->x + (hy - p->y) * (q->x - p->x) / (q->y - p->y);
+            if (!(x <= hx) || x == -INFINITY) {
+                continue;
+            }
+            if (x > hitX) {
+                hitX = x;
+                edge = p;
+                tie = false;
+            } else if (x == hitX && p != edge) {
+                tie = true;
+            }
+        }
+        return !tie;
+    }
+
+    // Among the outline points in the triangle (h, (hitX, hy), far) that see h, the one at the smallest angle
+    // from the ray, then the rightmost (`far` when there is none). False when two nodes rank the same.
+    bool SteepestVisible(const Node *h, double hitX, Node *far, Node *&best) const {
+        const double hx = h->x;
+        const double hy = h->y;
+        const double mx = far->x;
+        // One row more on each side: the triangle test is not exact at its slanted sides.
+        const std::size_t firstRow = Row(std::min(hy, far->y));
+        const std::size_t lastRow = std::min(rows - 1, Row(std::max(hy, far->y)) + 1);
+        const std::size_t lastColumn = Column(hx);
+        best = far;
+        double bestTan = INFINITY;
+        bool tie = false;
+        for (std::size_t r = firstRow > 0 ? firstRow - 1 : 0; r <= lastRow; ++r) {
+            for (std::size_t c = Column(mx); c <= lastColumn; ++c) {
+                for (Node *p : pointsByCell[c + cols * r]) {
+                    if (p->dropped || !(hx >= p->x && p->x >= mx && hx != p->x) ||
+                        !InsideAnyTriangle(hx, hy, hitX, hy, far->x, far->y, p->x, p->y)) {
+                        continue;
+                    }
+                    const double tan = std::fabs(hy - p->y) / (hx - p->x);
+                    if (!std::isfinite(tan)) {
+                        return false;
+                    }
+                    if (!OpensInward(p, h)) {
+                        continue;
+                    }
+                    if (tan < bestTan || (tan == bestTan && p->x > best->x)) {
+                        best = p;
+                        bestTan = tan;
+                        tie = false;
+                    } else if (tan == bestTan && p->x == best->x && p != best) {
+                        tie = true;
+                    }
+                }
+            }
+        }
+        return !tie;
+    }
+};
+
 template <typename N>
 class EarClipper {
 public:
@@ -193,6 +371,8 @@ public:
 
 private:
     static constexpr std::size_t kIndexThreshold = 80;
+    // From this many holes the bridge searches use the merged outline's edge and point index.
+    static constexpr std::size_t kBridgeIndexHoles = 8;
 
     enum class Stage { kEars, kEarsAfterCleanup, kEarsAfterCuring };
 
@@ -265,6 +445,10 @@ private:
         }
         p->next->prev = p->prev;
         p->prev->next = p->next;
+        if (bridgeIndex_.active) {
+            p->dropped = true;
+            bridgeIndex_.AddEdge(p->prev);
+        }
         if (p->prevZ != nullptr) {
             p->prevZ->nextZ = p->nextZ;
         }
@@ -370,15 +554,20 @@ private:
         }
         // The merged outline's points by position, so that a hole touching it is found without a walk round it.
         IndexPositions(outer);
+        if (holes.size() >= kBridgeIndexHoles) {
+            bridgeIndex_.Build(outer, holes);
+        }
         for (Node *hole : holes) {
             Node *bridge = FindBridge(hole, outer);
             if (bridge == nullptr) {
                 continue;  // the hole lies outside the outline
             }
             IndexPositions(hole);
+            bridgeIndex_.AddRing(hole);
             Node *copy = Split(bridge, hole);
             Index(copy);
             Index(copy->next);
+            bridgeIndex_.AddCut(bridge, copy);
             // Only the four corners at the cut changed neighbours: they alone can have become degenerate.
             Node *kept = DropDegenerateAtCut(copy, bridge);
             if (kept == nullptr) {
@@ -388,6 +577,7 @@ private:
         }
         positions_.clear();
         indexing_ = false;
+        bridgeIndex_ = BridgeIndex{};
         return outer;
     }
 
@@ -492,6 +682,29 @@ private:
         }
         double hitX = -INFINITY;
         Node *m = nullptr;
+        Node *edge = nullptr;
+        if (bridgeIndex_.active && bridgeIndex_.NearestEdgeLeft(hx, hy, edge, hitX)) {
+            if (edge == nullptr) {
+                return nullptr;
+            }
+            Node *end = edge->next;
+            if (hitX == hx) {
+                if (edge->y == hy) {
+                    return edge;
+                }
+                if (end->y == hy) {
+                    return end;
+                }
+                return edge->x < end->x ? edge : end;
+            }
+            m = edge->x < end->x ? edge : end;
+            Node *best = nullptr;
+            if (bridgeIndex_.SteepestVisible(h, hitX, m, best)) {
+                return best;
+            }
+            return SteepestVisibleByWalk(h, hitX, m);
+        }
+        hitX = -INFINITY;  // the index could not decide: walk the ring
         p = outer;
         do {
             const Node *q = p->next;
@@ -518,10 +731,23 @@ private:
         if (hitX == hx) {
             return m;  // the hole touches the outline's edge
         }
+        if (bridgeIndex_.active) {
+            Node *best = nullptr;
+            if (bridgeIndex_.SteepestVisible(h, hitX, m, best)) {
+                return best;
+            }
+        }
+        return SteepestVisibleByWalk(h, hitX, m);
+    }
+
+    // The vertex inside the triangle (h, (hitX, hy), m) seen from h at the smallest angle, walking from m.
+    static Node *SteepestVisibleByWalk(Node *h, double hitX, Node *m) {
+        const double hx = h->x;
+        const double hy = h->y;
         const Node *far = m;
         const double mx = m->x;
         double bestTan = INFINITY;
-        p = m;
+        Node *p = m;
         do {
             if (hx >= p->x && p->x >= mx && hx != p->x &&
                 InsideAnyTriangle(hx, hy, hitX, hy, far->x, far->y, p->x, p->y)) {
@@ -937,6 +1163,7 @@ private:
         return inside;
     }
 
+    BridgeIndex bridgeIndex_;
     std::deque<Node> nodes_;  // stable addresses while nodes are added
     // While holes are bridged: the merged outline's nodes by position.
     std::unordered_map<std::pair<double, double>, std::vector<Node *>, PositionHash> positions_;
