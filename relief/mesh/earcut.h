@@ -262,12 +262,14 @@ struct BridgeIndex {
         AddEdge(copy->prev);
     }
 
-    // The first edge met by a ray from (hx, hy) towards -x, as the bridge search's walk takes it: a downward
-    // edge through hy, nearest at or left of hx. False when two edges meet the ray at the same nearest x.
-    bool NearestEdgeLeft(double hx, double hy, Node *&edge, double &hitX) const {
+    // The first edge met by a ray from (hx, hy) towards -x, as the bridge search's walk from `start` takes it:
+    // a downward edge through hy, nearest at or left of hx. Two edges meeting the ray at the same nearest x
+    // (at their shared vertex) are taken in walk order; false when the order of others would decide.
+    bool NearestEdgeLeft(double hx, double hy, const Node *start, Node *&edge, double &hitX) const {
         edge = nullptr;
         hitX = -INFINITY;
-        bool tie = false;
+        Node *other = nullptr;  // an edge as near as `edge`
+        bool undecided = false;
         for (Node *p : edgesByStrip[Strip(hy)]) {
             const Node *q = p->next;
             if (p->dropped || !(hy <= p->y && hy >= q->y && q->y != p->y)) {
@@ -280,12 +282,29 @@ struct BridgeIndex {
             if (x > hitX) {
                 hitX = x;
                 edge = p;
-                tie = false;
-            } else if (x == hitX && p != edge) {
-                tie = true;
+                other = nullptr;
+                undecided = false;
+            } else if (x == hitX && p != edge && p != other) {
+                undecided = other != nullptr;
+                other = p;
             }
         }
-        return !tie;
+        if (other == nullptr) {
+            return true;
+        }
+        if (undecided) {
+            return false;
+        }
+        // The walk meets the earlier of two neighbouring edges first, unless the later one is where it starts.
+        if (edge->next == other) {
+            edge = other == start ? other : edge;
+            return true;
+        }
+        if (other->next == edge) {
+            edge = edge == start ? edge : other;
+            return true;
+        }
+        return false;
     }
 
     // Among the outline points in the triangle (h, (hitX, hy), far) that see h, the one at the smallest angle
@@ -683,7 +702,7 @@ private:
         double hitX = -INFINITY;
         Node *m = nullptr;
         Node *edge = nullptr;
-        if (bridgeIndex_.active && bridgeIndex_.NearestEdgeLeft(hx, hy, edge, hitX)) {
+        if (bridgeIndex_.active && bridgeIndex_.NearestEdgeLeft(hx, hy, outer, edge, hitX)) {
             if (edge == nullptr) {
                 return nullptr;
             }
