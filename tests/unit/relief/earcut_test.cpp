@@ -114,6 +114,20 @@ Ring Comb() {
     return r;
 }
 
+// A 50 x 50 square with a 4 x 4 grid of diamond holes (area 8 each) in rows: the ray from one hole's leftmost
+// point meets the hole to its left at its rightmost point, where two edges end.
+Polygon DiamondGrid() {
+    Polygon p = {Square(0, 0, 50)};
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            const float cx = static_cast<float>(6 + 12 * i);
+            const float cy = static_cast<float>(6 + 12 * j);
+            p.push_back({{cx - 2, cy}, {cx, cy + 2}, {cx + 2, cy}, {cx, cy - 2}});
+        }
+    }
+    return p;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ValidPolygon,
     ::testing::Values(ValidCase{"square", {Square(0, 0, 10)}, 2, 100.0},
@@ -122,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ValidCase{"holeSameOrientationAsOutline", {Square(0, 0, 10), Square(3, 3, 4, true)}, 8, 84.0},
                       ValidCase{"twoHoles", {Square(0, 0, 20), Square(2, 2, 5), Square(10, 10, 6)}, 14, 339.0},
                       ValidCase{"twoPointHoleIgnored", {Square(0, 0, 10), {{4, 4}, {5, 5}}}, 2, 100.0},
-                      ValidCase{"comb", {Comb()}, 22, 50.0 * 30.0 - 5 * 6.0 * 25.0}),
+                      ValidCase{"comb", {Comb()}, 22, 50.0 * 30.0 - 5 * 6.0 * 25.0},
+                      ValidCase{"diamondHoleGrid", DiamondGrid(), 68 + 2 * 16 - 2, 2500.0 - 16 * 8.0}),
     [](const ::testing::TestParamInfo<ValidCase> &info) { return info.param.name; });
 
 TEST(Earcut, StarWithHoleCoversItsArea) {
