@@ -38,6 +38,15 @@ function scratchRoot(t, edit = () => {}) {
     recursive: true,
     filter: (from) => !/(depthPredictorCache|rgbInpaintCache)$/.test(from),
   });
+  // OpenCV under its own names again (hard links), so the loader sees the library it already holds.
+  const opencv = path.join(repoDevice, 'system', 'lib64', 'chipset-sdk');
+  if (fs.existsSync(opencv)) {
+    for (const name of fs.readdirSync(opencv)) {
+      const placed = path.join(root, 'system', 'lib64', 'chipset-sdk', name);
+      fs.rmSync(placed, { force: true });
+      fs.linkSync(path.join(opencv, name), placed);
+    }
+  }
   edit(root);
   process.env.DEVICE_ROOT = root;
   t.after(() => fs.rmSync(root, { recursive: true, force: true }));

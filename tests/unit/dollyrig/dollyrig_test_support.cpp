@@ -65,6 +65,15 @@ void ScratchDeviceRoot::Copy(const std::string &from, const std::string &fixedPa
     PinOpencvFile(root_ + fixedPath);
 }
 
+void ScratchDeviceRoot::HardLink(const std::string &from, const std::string &fixedPath) const {
+    fs::create_directories(fs::path(root_ + fixedPath).parent_path());
+    std::error_code failed;
+    fs::create_hard_link(from, root_ + fixedPath, failed);
+    if (failed) {
+        fs::copy_file(from, root_ + fixedPath, fs::copy_options::overwrite_existing);
+    }
+}
+
 void ScratchDeviceRoot::Write(const std::string &fixedPath, const std::string &text) const {
     fs::create_directories(fs::path(root_ + fixedPath).parent_path());
     std::ofstream(root_ + fixedPath) << text;
@@ -78,7 +87,7 @@ std::string RealOpencvLibrary(const std::string &name) {
 
 void PlaceOpencv(const ScratchDeviceRoot &root, const std::string &sdk) {
     for (const char *name : {"imgproc", "core"}) {
-        root.Copy(RealOpencvLibrary(name), "/system/lib64/" + sdk + "/libopencv_" + std::string(name) + ".z.so");
+        root.HardLink(RealOpencvLibrary(name), "/system/lib64/" + sdk + "/libopencv_" + std::string(name) + ".z.so");
     }
 }
 

@@ -36,6 +36,8 @@ public:
     // Creates the folders of `fixedDir` under the root.
     void MakeDir(const std::string &fixedDir) const;
     void Copy(const std::string &from, const std::string &fixedPath) const;
+    // The same file under a second name (a copy where no hard link can be made).
+    void HardLink(const std::string &from, const std::string &fixedPath) const;
     void Write(const std::string &fixedPath, const std::string &text) const;
 
 private:
@@ -44,11 +46,11 @@ private:
     bool hadPrevious_ = false;
 };
 
-// The repository's device/ folder (the default root) and its copies of OpenCV.
+// The repository's device/ folder (the default root) and its OpenCV.
 std::string RepositoryDeviceRoot();
 std::string RealOpencvLibrary(const std::string &name);  // "imgproc" or "core"
 
-// Copies OpenCV into the chipset SDK ("chipset-sdk") or the public one ("chipset-pub-sdk").
+// Hard-links OpenCV into the chipset SDK ("chipset-sdk") or the public one ("chipset-pub-sdk").
 void PlaceOpencv(const ScratchDeviceRoot &root, const std::string &sdk);
 
 }  // namespace dollyrig_test

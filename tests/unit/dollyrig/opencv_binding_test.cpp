@@ -36,7 +36,7 @@ std::vector<unsigned char> ShrinkRamp() {
 }
 
 TEST_F(OpencvBindingTest, LoadedLibraryAveragesAreas) {
-    COLOR_CONVERT::loadOpencvFunc();  // the repository's device/ holds copies of the real libraries
+    COLOR_CONVERT::loadOpencvFunc();  // the repository's device/ holds the real libraries
     EXPECT_EQ(COLOR_CONVERT::getOpencvOpenFlag(), 1);
     EXPECT_TRUE(Logged("Recorder", "#dlsysm Load OpencvLib Success..."));
     EXPECT_TRUE(Logged("Recorder", "#dlsysm ok func:cvReleaseImageHeader"));
@@ -67,7 +67,7 @@ TEST_F(OpencvBindingTest, PublicSdkIsTheSecondChoice) {
 
 TEST_F(OpencvBindingTest, MissingCoreSymbolKeepsTheBindingWithAnEmptySlot) {
     dollyrig_test::ScratchDeviceRoot root;
-    root.Copy(dollyrig_test::RealOpencvLibrary("imgproc"), "/system/lib64/chipset-sdk/libopencv_imgproc.z.so");
+    root.HardLink(dollyrig_test::RealOpencvLibrary("imgproc"), "/system/lib64/chipset-sdk/libopencv_imgproc.z.so");
     root.Copy(DOLLYRIG_FAKE_OPENCV_CORE, "/system/lib64/chipset-sdk/libopencv_core.z.so");
     COLOR_CONVERT::loadOpencvFunc();
     EXPECT_EQ(COLOR_CONVERT::getOpencvOpenFlag(), 1);
@@ -101,7 +101,7 @@ TEST_F(OpencvBindingTest, UnloadThenLoadAgain) {
 
 TEST_F(OpencvBindingTest, FailedLoadClosesWhatItOpened) {
     dollyrig_test::ScratchDeviceRoot root;
-    root.Copy(dollyrig_test::RealOpencvLibrary("imgproc"), "/system/lib64/chipset-sdk/libopencv_imgproc.z.so");
+    root.HardLink(dollyrig_test::RealOpencvLibrary("imgproc"), "/system/lib64/chipset-sdk/libopencv_imgproc.z.so");
     COLOR_CONVERT::loadOpencvFunc();  // the core library is missing
     EXPECT_EQ(COLOR_CONVERT::getOpencvOpenFlag(), 0);
     EXPECT_EQ(COLOR_CONVERT::g_opencvImgLib, nullptr);
