@@ -13,6 +13,7 @@
 
 #include "dollyrig/core/image_types.h"
 #include "dollyrig/core/inpainting/rgb_inpainter.h"
+#include "dollyrig/core/mesh/depth_inpainter.h"
 #include "dollyrig/core/mesh_types.h"
 
 namespace OHOS::Media::Camera {
@@ -32,6 +33,31 @@ template <typename T>
 struct MinMaxVal {
     T minVal{};
     T maxVal{};
+};
+
+// A blend weight at an image pixel: row in the upper 16 bits of pos, column in the lower.
+template <typename T>
+struct DataWithPos {
+    uint32_t pos = 0;
+    T val{};
+};
+
+// The vertex indices of a grid cell (-1: no vertex): top-left, top-right, bottom-left, bottom-right.
+struct FaceNbrIdx {
+    int q0 = -1;
+    int q1 = -1;
+    int q2 = -1;
+    int q3 = -1;
+};
+
+// Which sides and diagonals of a cell may carry a triangle.
+struct FaceEdgeValid {
+    bool top = false;     // q0-q1
+    bool bottom = false;  // q2-q3
+    bool left = false;    // q0-q2
+    bool right = false;   // q1-q3
+    bool diag03 = false;  // q0-q3
+    bool diag12 = false;  // q1-q2
 };
 
 class MeshInpainter {
@@ -112,11 +138,49 @@ public:
     // The smallest and largest growIdx among the context nodes of the four (null entries skipped).
     static void GetNbrMinMaxGrowIdx(const RegionGrowNode *const nodes[4], MinMaxVal<unsigned char> &result);
 
-    // The stages of the layered mesh: layer depth, growth limits, layer colour, the mesh.
+    // The layers' depth: each layer's hidden region through the depth inpainter, then the continuity filter.
     uint32_t DepthInpaint();
+    uint32_t DepthInpaintOnce(RegionGrowLayer &layer, uint16_t top, uint16_t left, uint16_t bottom, uint16_t right);
+
+    // The continuity filter (all layers, or the selected ones) and the growth limit between layers.
+    uint32_t GrowFilterContinuous(std::vector<bool> *selection);
+    void GrowFilterContinuousOneLayer(Matrix<unsigned char> &mask, RegionGrowLayer &layer, BoxRect &box);
     uint32_t GrowthLimit();
+    void GrowthLimitModifyLayer(RegionGrowLayer &a, RegionGrowLayer &b, bool &aChanged, bool &bChanged);
+
+    // The layers' colour through the colour network, blended into the working image.
     uint32_t RgbInpaint();
+    static unsigned short RgbPatchBudget(uint32_t layerCount);
+    uint32_t RgbInpaintOnce(RegionGrowLayer &layer, unsigned short &patchBudget);
+    void RgbInpaintOnceInitShape(RegionGrowLayer &layer);
+    void RgbInpaintOnceFillInput(RegionGrowLayer &layer, Matrix<float> &input, Matrix<unsigned char> &mask,
+                                 std::vector<DataWithPos<float>> &blend);
+
+    // The texture atlas and the mesh.
     uint32_t LayersToMesh();
+    uint32_t LayersToMeshInit();
+    uint32_t LayersToMeshInitTexture();
+    void LayersToMeshInitTextureGetPos(uint32_t &height, uint32_t &width);
+    bool LayersToMeshInitMeshInfo(RegionGrowLayer &layer);
+    bool LayersToMeshGetIntrinsicsInv(IntrinsicsInv &inv);
+    uint32_t LayersToMeshGenBaseMesh(const IntrinsicsInv &inv, uint32_t &vertices, uint32_t &triangles);
+    bool LayersToMeshGenBaseXyzTexCoord(const IntrinsicsInv &inv, uint32_t row, uint32_t col, uint32_t &vertices);
+    uint32_t LayersToMeshGenLayerMesh(RegionGrowLayer &layer, const IntrinsicsInv &inv, uint32_t &vertices,
+                                      uint32_t &triangles);
+    uint32_t LayersToMeshGenBackgroundMesh(const IntrinsicsInv &inv, uint32_t &vertices, uint32_t &triangles);
+    void SingleXyToLayerTexCoord(const RegionGrowLayer &layer, float *uv, uint32_t col, uint32_t row);
+    void SingleXyToBaseTexCoord(float *uv, float x, float y);
+    // Appends 0, 1 or 2 triangles of the cell to triangles (room for two), count grows by as many.
+    static void GetFaces(FaceEdgeValid &valid, const float *vertices, FaceNbrIdx &q, int *triangles, unsigned &count);
+    static void GetFacesAllIdxesValid(const float *vertices, int *triangles, FaceNbrIdx &q);
+
+    // Frees a layer's matrices and zeroes its boxes: later stages skip it.
+    static void EmptyLayer(RegionGrowLayer &layer);
+    // Inpaint becomes free; the growth step is kept.
+    static void ReleaseInpaintNode(RegionGrowNode &node);
+    // The layer's inpainted depth at an absolute position (0 outside its window).
+    static float LayerDepthAt(const RegionGrowLayer &layer, uint32_t row, uint32_t col);
+    float MaxDepth() const { return maxDepth_; }
 
     // What the stages built, for the callers that look between stages.
     MeshConfig &Config() { return config_; }
@@ -134,6 +198,9 @@ public:
 private:
     bool Inside(int row, int col) const { return row >= 0 && col >= 0 && row < depthRows_ && col < depthCols_; }
     BaseInfo &BaseAt(uint32_t row, uint32_t col) { return base_.At(row, col); }
+    // Capacity-checked appends to the mesh: false, writing nothing, when it is full.
+    bool AppendVertex(uint32_t &vertices, const IntrinsicsInv &inv, float x, float y, float z, float u, float v);
+    bool AppendFaces(FaceEdgeValid &valid, FaceNbrIdx &q, uint32_t &triangles);
     float Disparity(const BaseInfo *p) const { return disparity_.At(p->y, p->x); }
 
     uint16_t depthRows_ = 0;
@@ -154,6 +221,7 @@ private:
     Matrix<RegionGrowLayer> layers_;
     Mesh *mesh_ = nullptr;
     std::unique_ptr<RGBInpainter> *holder_ = nullptr;
+    DepthInpainter depthInpainter_{holder_};
     bool busy_ = false;
     std::atomic<bool> terminate_{false};
     std::mutex mutex_;
