@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dollyrig/core/mesh/mesh_inpainter.h"
+#include "dollyrig/core/mesh/sparse_bilateral_filter.h"
 #include "dollyrig/module/probe/probe_values.h"
 
 namespace dollyrig_probe {
@@ -21,6 +23,7 @@ struct MeshRequest {
     Mat<float> depth;
     MeshConfig config;
     bool terminateBefore = false;
+    bool throughDepthInpaint = false;
 };
 
 napi_value Named(napi_env env, napi_value object, const char *name) {
@@ -70,6 +73,9 @@ MeshRequest ReadRequest(napi_env env, napi_value request) {
     if (napi_value terminate = Named(env, request, "terminateBefore")) {
         parsed.terminateBefore = ReadFlag(env, terminate, false);
     }
+    if (napi_value through = Named(env, request, "throughDepthInpaint")) {
+        parsed.throughDepthInpaint = ReadFlag(env, through, false);
+    }
     return parsed;
 }
 
@@ -92,10 +98,25 @@ napi_value LayerToJs(napi_env env, RegionGrowLayer &layer) {
     napi_common::MakeArray(env, &box);
     const int sides[4] = {layer.box.top, layer.box.left, layer.box.bottom, layer.box.right};
     for (uint32_t i = 0; i < 4; ++i) napi_common::SetElement(env, box, i, Int(env, sides[i]));
+    if (layer.depth.data == nullptr) {
+        return Result(env, {{"box", box},
+                            {"inpaint", Int(env, inpaint)},
+                            {"context", Int(env, context)},
+                            {"maxGrowIdx", Int(env, maxGrowIdx)}});
+    }
+    // The inpainted depth window, row-major, with its box in image rows and columns.
+    const PartialMatrix<float> &d = layer.depth;
+    napi_value depthBox = nullptr;
+    napi_common::MakeArray(env, &depthBox);
+    const uint32_t window[4] = {d.top, d.left, d.bottom, d.right};
+    for (uint32_t i = 0; i < 4; ++i)
+        napi_common::SetElement(env, depthBox, i, Int(env, static_cast<int32_t>(window[i])));
     return Result(env, {{"box", box},
                         {"inpaint", Int(env, inpaint)},
                         {"context", Int(env, context)},
-                        {"maxGrowIdx", Int(env, maxGrowIdx)}});
+                        {"maxGrowIdx", Int(env, maxGrowIdx)},
+                        {"depthBox", depthBox},
+                        {"depth", CopyOut(env, d.data, d.count)}});
 }
 
 napi_value MeshLayersJs(napi_env env, napi_callback_info info) {
@@ -111,6 +132,7 @@ napi_value MeshLayersJs(napi_env env, napi_callback_info info) {
         if (code == MESH_OK) code = inpainter.ProcessEdges();
         if (code == MESH_OK) code = inpainter.RegionGrow();
         if (code == MESH_OK) code = inpainter.MergeLayers();
+        if (code == MESH_OK && request.throughDepthInpaint) code = inpainter.DepthInpaint();
         napi_value groups = nullptr;
         napi_common::MakeArray(env, &groups);
         uint32_t index = 0;
@@ -140,7 +162,41 @@ napi_value MeshProcessJs(napi_env env, napi_callback_info info) {
         FillHolder();
         if (request.terminateBefore) g_process->SetTerminate(true);
         Mesh mesh;
-        return Int(env, static_cast<int32_t>(g_process->Process(request.config, request.image, request.depth, &mesh)));
+        const uint32_t code = g_process->Process(request.config, request.image, request.depth, &mesh);
+        const TextureImg &texture = mesh.texture;
+        const size_t texels = texture.data == nullptr ? 0 : size_t{texture.height} * texture.width * 4;
+        return Result(env, {{"code", Int(env, static_cast<int32_t>(code))},
+                            {"vertices", CopyOut(env, mesh.vertices, static_cast<size_t>(mesh.vertexFloats))},
+                            {"texCoords", CopyOut(env, mesh.texCoords, static_cast<size_t>(mesh.texCoordFloats))},
+                            {"triangles", CopyOut(env, mesh.triangles, static_cast<size_t>(mesh.indexCount))},
+                            {"texture", CopyOut(env, texture.data, texels)},
+                            {"textureWidth", Int(env, static_cast<int32_t>(texture.width))},
+                            {"textureHeight", Int(env, static_cast<int32_t>(texture.height))}});
+    });
+}
+
+// sparseFilter(depth, rows, cols, threshold, sizes) -> {code, depth}: the filter on a copy of depth.
+napi_value SparseFilterJs(napi_env env, napi_callback_info info) {
+    return Guard(env, [&] {
+        const auto args = Args(env, info, 5);
+        const uint32_t rows = ReadSize(env, args[1], "rows");
+        const uint32_t cols = ReadSize(env, args[2], "cols");
+        const float *source = ReadArray<float>(env, args[0], "depth", size_t{rows} * cols);
+        std::vector<float> depth(source, source + size_t{rows} * cols);
+        double threshold = 0;
+        if (napi_common::ReadDouble(env, args[3], &threshold) != napi_ok) throw ProbeError{"Expected a threshold"};
+        uint32_t count = 0;
+        if (napi_get_array_length(env, args[4], &count) != napi_ok) throw ProbeError{"Expected an array of sizes"};
+        std::vector<unsigned char> sizes;
+        for (uint32_t i = 0; i < count; ++i) {
+            napi_value element = nullptr;
+            napi_get_element(env, args[4], i, &element);
+            sizes.push_back(static_cast<unsigned char>(ReadInt(env, element, "size")));
+        }
+        RawMatHW<float> view{depth.data(), rows, cols};
+        const uint32_t code = SparseBilateralFilter(static_cast<float>(threshold), sizes).Process(&view);
+        return Result(
+            env, {{"code", Int(env, static_cast<int32_t>(code))}, {"depth", CopyOut(env, depth.data(), depth.size())}});
     });
 }
 
@@ -150,6 +206,7 @@ void DefineMeshProbe(napi_env env, napi_value exports) {
     const napi_property_descriptor functions[] = {
         {"meshLayers", nullptr, MeshLayersJs, nullptr, nullptr, nullptr, napi_default, nullptr},
         {"meshProcess", nullptr, MeshProcessJs, nullptr, nullptr, nullptr, napi_default, nullptr},
+        {"sparseFilter", nullptr, SparseFilterJs, nullptr, nullptr, nullptr, napi_default, nullptr},
     };
     napi_define_properties(env, exports, sizeof(functions) / sizeof(functions[0]), functions);
 }

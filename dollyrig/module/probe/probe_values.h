@@ -88,8 +88,10 @@ napi_value CopyOut(napi_env env, const T *data, size_t count) {
     napi_create_arraybuffer(env, count * sizeof(T), &bytes, &buffer);
     if (count != 0) std::memcpy(bytes, data, count * sizeof(T));
     napi_value array = nullptr;
-    napi_create_typedarray(env, std::is_same_v<T, float> ? napi_float32_array : napi_uint8_array, count, buffer, 0,
-                           &array);
+    const napi_typedarray_type type = std::is_same_v<T, float>      ? napi_float32_array
+                                      : std::is_same_v<T, uint32_t> ? napi_uint32_array
+                                                                    : napi_uint8_array;
+    napi_create_typedarray(env, type, count, buffer, 0, &array);
     return array;
 }
 
