@@ -44,7 +44,11 @@ function scratchRoot(t, edit = () => {}) {
     for (const name of fs.readdirSync(opencv)) {
       const placed = path.join(root, 'system', 'lib64', 'chipset-sdk', name);
       fs.rmSync(placed, { force: true });
-      fs.linkSync(path.join(opencv, name), placed);
+      try {
+        fs.linkSync(path.join(opencv, name), placed);
+      } catch {
+        fs.copyFileSync(path.join(opencv, name), placed); // another file system: a copy, as configure makes
+      }
     }
   }
   edit(root);

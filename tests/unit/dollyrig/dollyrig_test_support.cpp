@@ -71,6 +71,7 @@ void ScratchDeviceRoot::HardLink(const std::string &from, const std::string &fix
     fs::create_hard_link(from, root_ + fixedPath, failed);
     if (failed) {
         fs::copy_file(from, root_ + fixedPath, fs::copy_options::overwrite_existing);
+        PinOpencvFile(root_ + fixedPath);  // a copy is a second library to the loader
     }
 }
 
