@@ -83,6 +83,9 @@ public:
     // The mesh build's parameters: the defaults with this device's border and first-layout box.
     MeshConfig MeshConfigForLayouts() const;
 
+    // The photo's renderable geometry: depth, smoothing, the inpainted layered mesh of the first layout,
+    // the second layout's clone on two-layout devices and the scaling. 0, UpdateDepth's code, or -1.
+    int32_t ProcessMesh(Mat<unsigned char> const &photo);
     // Smooths m_depth with the sparse bilateral filter (not for move type 3); more than 0.3 % depth breaks
     // make the photo flat (move type 3, depth all 1.0). 0, or -1 without depth or when the filter fails.
     int32_t ApplySpareBilateralFiltering(int32_t moveType, MeshConfig config);

@@ -13,11 +13,13 @@
 #include "dollyrig/core/mesh/mesh_inpainter.h"
 #include "dollyrig_test_support.h"
 #include "platform/testing.h"
+#include "prepared_photo.h"
 
 namespace {
 
 namespace pt = platform::testing;
 using dollyrig_test::Logged;
+using dollyrig_test::PreparedPhoto;
 using namespace OHOS::Media::Camera;
 using OHOS::Media::depth::DepthPredictor;
 
@@ -141,32 +143,9 @@ TEST_F(DepthUpdateTest, APredictedConstantPhotoIsMattedFlat) {
     EXPECT_TRUE(Logged("Recorder", "UpdateDisparityResult execution time: "));
 }
 
-// A prepared photo: 320 x 240 of (50, 100, 200) in B, G, R with a 100 x 100 square of (120, 220, 20) at
-// (110, 70), framed by 44 pixels of 127: 408 x 328.
-Mat<unsigned char> PreparedPhoto() {
-    Mat<unsigned char> photo = Photo(328, 408, 127);
-    for (int r = 44; r < 284; ++r) {
-        for (int c = 44; c < 364; ++c) {
-            const bool square = r >= 114 && r < 214 && c >= 154 && c < 254;
-            unsigned char *pixel = photo.data + (static_cast<size_t>(r) * 408 + c) * 3;
-            pixel[0] = square ? 120 : 50;
-            pixel[1] = square ? 220 : 100;
-            pixel[2] = square ? 20 : 200;
-        }
-    }
-    return photo;
-}
-
 TEST_F(DepthUpdateTest, ASmallSubjectIsMattedOnItsGrownRectangleAndFlattened) {
     pt::RecordCalls(true);
-    pt::ScriptFilter(
-        "MattingEFilter", "{\"classification\":0,\"accuracy\":0.9,\"smallMask\":[" + [] {
-            std::string cells = "255";
-            for (int i = 1; i < 512 * 512; ++i) {
-                cells += ",255";
-            }
-            return cells;
-        }() + "]}");
+    pt::ScriptFilter("MattingEFilter", dollyrig_test::FullSmallMaskScript());
     auto mover = MakeMover(5, 2, 28);
     mover->m_rects = {{154, 114, 100, 100, 0}};
     ASSERT_EQ(mover->UpdateDepth(PreparedPhoto()), 0);
