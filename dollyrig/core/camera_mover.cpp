@@ -7,16 +7,12 @@
 
 namespace OHOS::Media::Camera {
 
-namespace {
-
 void DiscardQueuedFrames(std::queue<WriteFileData> &queue) {
     while (!queue.empty()) {
         std::free(queue.front().data);
         queue.pop();
     }
 }
-
-}  // namespace
 
 CameraMover::CameraMover(std::shared_ptr<DepthPredictor> depthPredictor, std::shared_ptr<MeshInpainter> meshInpainter,
                          std::shared_ptr<MeshRenderImpl> renderer, std::shared_ptr<MeshRenderImpl> rendererOffScreen,

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <queue>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "dollyrig/core/image_types.h"
@@ -21,12 +22,16 @@ namespace OHOS::Media::depth {
 class DepthPredictor;
 }
 
+namespace OHOS::Media::Render {
+class MeshRenderImpl;
+}
+
 namespace OHOS::Media::Camera {
 
 class MeshInpainter;
-class MeshRenderImpl;
 struct Point;
 using depth::DepthPredictor;
+using Render::MeshRenderImpl;
 
 // One queued frame: the raw frame file it goes to and its malloc'ed bytes, owned until written.
 struct WriteFileData {
@@ -92,6 +97,45 @@ public:
     // Scales m_mesh (and m_mesh1 on two-layout devices) into -1..1 with y up, keeping the scale in
     // m_coordScale (m_coordScale1), and sets each mesh's near plane.
     void PostProcessMesh();
+
+    // Frames per screen of one sequence: 90 on a television, else 60.
+    int FramesPerScreen() const { return m_deviceType == 5 ? 90 : 60; }
+
+    // Prepare the renderer of screen 1, 2, 3 or 4 for its mesh and render size; 0 on success.
+    int32_t InitRender();
+    int32_t InitRenderOffScreen();
+    int32_t InitRender_offscreen3();
+    int32_t InitRender_offscreen4();
+
+    // Renders frame `frameIndex` of `screen` (1 to 4; others do nothing) with the camera moved by
+    // `distance` along the view axis, keeps the screen's first and last frames and, when `file` is
+    // given, queues a copy for the screen's writer. 0, or -1 without a renderer or a frame of the
+    // screen's size. The photo is not read.
+    int32_t ProcessVideo(Mat<unsigned char> const &photo, double distance, bool dollyZoom, int frameIndex,
+                         std::FILE *file, int screen);
+    int32_t ProcessVideo_Screen2(Mat<unsigned char> const &photo, double distance, bool dollyZoom, int frameIndex,
+                                 std::FILE *file, int screen, float startFov, float, float endFov);
+    int32_t ProcessVideo_Screen3(Mat<unsigned char> const &photo, double distance, bool dollyZoom, int frameIndex,
+                                 std::FILE *file, int screen, float startFov, float, float endFov);
+    int32_t ProcessVideo_Screen4(Mat<unsigned char> const &photo, double distance, bool dollyZoom, int frameIndex,
+                                 std::FILE *file, int screen, float startFov, float, float endFov);
+    // Called by a screen's render thread after its last frame, or when it renders none: the screen's
+    // renderer leaves the calling thread (so that it can be destroyed on another) and the screen's writer
+    // ends once its queue is empty.
+    void FinishScreen(int screen);
+
+    // Start the writer of screen 1, 2, 3 or 4 on its queue (its render has not finished yet).
+    std::thread WriteRGBAFileThread();
+    std::thread WriteRGBAFileThread2();
+    std::thread WriteRGBAFileThread3();
+    std::thread WriteRGBAFileThread4();
+    // Appends the queued frames to their files (I420 when the system's image library is loaded, else
+    // RGBA) until a sequence is written, the stop request is raised, or the render is done and the
+    // queue empty. Returns 0.
+    int32_t WriteRGBAProcess(std::queue<WriteFileData> &queue, std::mutex &mutex, int width, int height,
+                             std::atomic<bool> &renderDone);
+    // Each colour byte of the RGBA pixels becomes byte x level / 255; alpha is kept.
+    void AodDimRGBA(unsigned char *data, unsigned int size, unsigned char level);
 
     // A frame image at window size: the frame itself when it has that size, else its fixed-size copy,
     // scaled once per size. Callers hold m_imageMutex while they use the result.
@@ -162,10 +206,18 @@ public:
     float m_layoutRatio = 1.0F;
     float m_layoutRatio1 = 1.0F;
     std::atomic<bool> m_terminate{false};
+    // Raised by each screen's render thread when it will queue no more frames.
+    std::atomic<bool> m_renderDone{false};
+    std::atomic<bool> m_renderDone2{false};
+    std::atomic<bool> m_renderDone3{false};
+    std::atomic<bool> m_renderDone4{false};
     // Guards the frame images and their fixed-size copies: render threads replace them while the
     // window and the image getters read them.
     std::mutex m_imageMutex;
 };
+
+// Frees the frames of a queue that will not be written.
+void DiscardQueuedFrames(std::queue<WriteFileData> &queue);
 
 // dst := src scaled to width x height (bilinear, through the system's image library; an unscaled copy
 // when the library is not loaded).

@@ -24,6 +24,22 @@ inline std::vector<platform::testing::LogLine> LinesWith(const std::string &tag,
 
 inline bool Logged(const std::string &tag, const std::string &part) { return !LinesWith(tag, part).empty(); }
 
+// An error line "[E] <function> : <line number>   <text>", whatever the number.
+inline bool LoggedAt(const std::string &function, const std::string &text) {
+    const std::string prefix = "[E] " + function + " : ";
+    for (const auto &line : platform::testing::Logs()) {
+        if (line.text.rfind(prefix, 0) != 0) {
+            continue;
+        }
+        const std::string rest = line.text.substr(prefix.size());
+        const size_t digits = rest.find_first_not_of("0123456789");
+        if (digits > 0 && digits != std::string::npos && rest.substr(digits) == "   " + text) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A temporary DEVICE_ROOT, laid out by the test; the previous root comes back at destruction.
 class ScratchDeviceRoot {
 public:
