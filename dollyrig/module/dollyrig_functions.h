@@ -23,6 +23,10 @@ napi_value CameraMoverCacheTvVideo(napi_env env, napi_callback_info info);
 napi_value CameraMoverCacheBigFoldVideo(napi_env env, napi_callback_info info);
 napi_value CameraMoverSetDeviceInfo(napi_env env, napi_callback_info info);
 
+// Releases the mesh inpainter, the depth predictor and the four renderers, in that order (the camera
+// mover keeps its own references; Destroy frees their network and graphics resources at once).
+void ReleaseCameraMoverSource();
+
 // Fills g_rectData from a JavaScript array of rectangles; true when the list is not empty afterwards.
 bool GetDollyrigRectData(napi_env env, napi_value value);
 

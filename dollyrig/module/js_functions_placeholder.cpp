@@ -16,9 +16,6 @@ napi_value Placeholder(napi_env env, const char *name) {
 
 }  // namespace
 
-napi_value CameraMoverInit(napi_env env, napi_callback_info) { return Placeholder(env, "CameraMoverInit"); }
-napi_value CameraMoverUnInit(napi_env env, napi_callback_info) { return Placeholder(env, "CameraMoverUnInit"); }
-napi_value CameraMoverLoad(napi_env env, napi_callback_info) { return Placeholder(env, "CameraMoverLoad"); }
 napi_value CameraMoverMesh(napi_env env, napi_callback_info) { return Placeholder(env, "CameraMoverMesh"); }
 napi_value CameraMoverProcess(napi_env env, napi_callback_info) { return Placeholder(env, "CameraMoverProcess"); }
 napi_value CameraMoverGetImage(napi_env env, napi_callback_info) { return Placeholder(env, "CameraMoverGetImage"); }

@@ -136,7 +136,7 @@ test('subject rectangles: incomplete elements are skipped, a non-array keeps the
 
 test('the functions not built yet answer -1', () => {
   const d = native.load('dollyrig');
-  for (const name of ['cameraMoverInit', 'cameraMoverLoad', 'cameraMoverMesh', 'cameraMoverCacheVideo']) {
+  for (const name of ['cameraMoverMesh', 'cameraMoverProcess', 'cameraMoverGetImage', 'cameraMoverCacheVideo']) {
     assert.strictEqual(d[name](), -1, name);
   }
 });
